@@ -1,0 +1,9 @@
+#include "shell/modMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    StartProgram();
+    return app.exec();
+}

@@ -1,0 +1,3 @@
+#include "store/IRecordStore.h"
+
+IRecordStore::~IRecordStore() = default;
