@@ -9,7 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libgl1-mesa-dev libxcb-cursor0 libxkbcommon-x11-0
-  poppler-utils xvfb xauth xdg-utils
+  libx11-dev poppler-utils xvfb xauth xdg-utils
 )
 
 missing=()

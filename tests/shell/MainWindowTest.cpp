@@ -1,0 +1,249 @@
+// The main window: its caption, menus, status bar, record checks and child windows.
+#include "shell/frmMain.h"
+#include "store/modGlobal.h"
+#include "support/Fixtures.h"
+
+#include <QApplication>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* item(frmMain& w, const QString& name) {
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+// The menu tree as "caption|name|shortcut" lines, "-" for a separator.
+QStringList menuLines(const QMenu* menu) {
+    QStringList lines;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            lines << "-";
+        } else if (a->menu()) {
+            lines << QString("%1|%2|>").arg(a->text(), a->menu()->objectName());
+            for (const QString& l : menuLines(a->menu())) lines << "  " + l;
+        } else {
+            lines << QString("%1|%2|%3").arg(a->text(), a->objectName(), a->shortcut().toString());
+        }
+    }
+    return lines;
+}
+
+TEST(MainWindow, CaptionWithAnEmptyBusinessNameEndsWithThreeBlanks) {
+    TempAppFolder folder;
+    CompanySettings.Business.clear();
+    frmMain w;
+    EXPECT_EQ(w.windowTitle(), "Tenvora  2.1.0   ");
+    CompanySettings.Business = "Elm Court";
+    frmMain w2;
+    EXPECT_EQ(w2.windowTitle(), "Tenvora  2.1.0   Elm Court");
+    CompanySettings = {};
+}
+
+TEST(MainWindow, MenuTreeAsDesigned) {
+    TempAppFolder folder;
+    frmMain w;
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text() + "|" + a->menu()->objectName();
+    EXPECT_EQ(titles, (QStringList{"&File|mnuFile", "&Utilities|mnuUtils", "Work &Orders|mnuWorkOrders",
+                                   "&Accounting|mnuAccounting", "&Reports|mnuReports", "&Windows|mnuWindows",
+                                   "&Help|mnuHelp"}));
+    const QList<QAction*> menus = w.menuBar()->actions();
+    EXPECT_EQ(menuLines(menus[0]->menu()),
+              (QStringList{"Add Renter|mnuFileAddRenter|", "-", "Add Units|mnuFileAddUnits|", "-",
+                           "Add Building|mnuFileAddBuilding|", "-", "Add Contractor|mnuFileAddContractor|", "-",
+                           "Add Password Protection|mnuFileAddPasswordProtection|", "-",
+                           "eXit|mnuFileExit|Ctrl+X"}));
+    EXPECT_EQ(menuLines(menus[1]->menu()),
+              (QStringList{"Update Renter Records|mnuUtilsUpdateRenter|", "-",
+                           "Update Unit Records|mnuUtilsUpdateUnitRecords|", "-",
+                           "Update Building Records|mnuUtilsUpdateBuildingRecords|", "-",
+                           "Update Contractor Records|mnuUtilsUpdateContractorRecords|", "-",
+                           "Close Renter Accounts|mnuUtilsCloseAccount|", "-",
+                           "Update Company Information|mnuUtilsUpdateCompany|", "-",
+                           "Remove Authorized User|mnuUtilsRemoveUser|", "-",
+                           "Disable Password Protection|mnuUtilsDisablePassword|"}));
+    EXPECT_EQ(menuLines(menus[2]->menu()),
+              (QStringList{"Add Work Order|mnuWorkOrdersAdd|", "-", "Issue Change Order|mnuWorkOrdersChangeOrder|",
+                           "-", "Close Work Order|mnuWorkOrdersClose|"}));
+    EXPECT_EQ(menuLines(menus[3]->menu()),
+              (QStringList{"Rent Statements|mnuAcctgInvoice|", "-", "Rent Payments|mnuAcctgPayment|", "-",
+                           "Process Credit Cards|mnuAcctgCreditCard|"}));
+    EXPECT_EQ(menuLines(menus[4]->menu()),
+              (QStringList{"Buildings|mnuReportsBuildings|", "-", "Units|mnuReportsUnits|>",
+                           "  Units By Building|mnuReportsUnitsByBuilding|", "  -",
+                           "  Vacant / In Service|mnuReportsUnitsVacantInService|", "  -",
+                           "  Vacant / Out Of Service|mnuReportsUnitsVacantOutOfService|", "  -",
+                           "  Occupied Units By Building|mnuReportsUnitsOccupiedByBuilding|", "  -",
+                           "  Vacant Units By Building|mnuReportsUnitsVacantByBuilding|", "  -",
+                           "  Units By Type|mnuReportsUnitsByType|", "-",
+                           "Open Work Orders|mnuReportsOpenWorkOrders|", "-",
+                           "Open Change Orders|mnuReportsOpenChangeOrders|", "-",
+                           "Balance Due Accounts|mnuReportsBalanceDueAccounts|", "-",
+                           "Contractor List|mnuReportsContractorList|", "-", "Renter List|mnuReportsRenterList|"}));
+    EXPECT_EQ(menuLines(menus[5]->menu()),
+              (QStringList{"Cascade|mnuWindowsCascade|", "-", "Tile Vertically|mnuWindowsVertical|", "-",
+                           "Tile Horizontally|mnuWindowsHorizontal|", "-", "Arrange Icons|mnuWindowsIcons|"}));
+    EXPECT_EQ(menuLines(menus[6]->menu()),
+              (QStringList{"Tenvora Help|mnuHelpShowhelp|Ctrl+H", "-", "About Tenvora|mnuHelpAbout|Ctrl+A"}));
+}
+
+TEST(MainWindow, StatusBarHasItsSevenPanels) {
+    TempAppFolder folder;
+    frmMain w;
+    EXPECT_EQ(w.statusPanel(0)->text(), "Tenvora  2.0.0");
+    EXPECT_EQ(w.statusPanel(1)->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_FALSE(w.statusPanel(2)->text().isEmpty());
+    EXPECT_EQ(w.statusPanel(3)->text(), "CAPS");
+    EXPECT_EQ(w.statusPanel(4)->text(), "NUM");
+    EXPECT_EQ(w.statusPanel(5)->text(), "INS");
+    EXPECT_EQ(w.statusPanel(6)->text(), "SCRL");
+    EXPECT_EQ(w.statusPanel(7), nullptr);
+    // Insert toggles its panel.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const bool before = w.keyStates().insert;
+    QTest::keyClick(&w, Qt::Key_Insert);
+    EXPECT_NE(w.keyStates().insert, before);
+}
+
+struct CheckCase {
+    const char* item;
+    QList<std::uint8_t> seeded;  // kinds that have records
+    QString warning;
+};
+
+// Seeds records so that the listed kinds are not empty.
+void seed(const TempAppFolder& folder, const QList<std::uint8_t>& kinds) {
+    sql::Database db = folder.openSecondConnection();
+    if (kinds.contains(RecordKind::Buildings))
+        db.exec("INSERT INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court')");
+    if (kinds.contains(RecordKind::Units))
+        db.exec("INSERT INTO tblUnits (UnitID, Building, BuildingID, Unit, Vacant, InService) "
+                "VALUES ('U-1', 'Elm Court', 'B-1', '1A', 'YES', 'YES')");
+}
+
+TEST(MainWindow, CommandsCheckTheirRecordKindsInOrderAndWarnInsteadOfOpening) {
+    const CheckCase cases[] = {
+        {"mnuFileAddRenter", {},
+         "No Building Records Were Found! You must add Buildings and Units before you can add Renters. Click OK "
+         "then click Help at the menu bar above for help with adding Buildings and Units. "},
+        {"mnuFileAddRenter", {RecordKind::Buildings},
+         "No Unit Records Were Found! You must add Units before you can add Renters. Click OK then click Help at "
+         "the menu bar above. "},
+        {"mnuFileAddUnits", {},
+         "No Building Records Were Found! You must add Buildings before you can add Units. Click OK then click "
+         "Help at the menu bar above for help with adding Buildings and Units. "},
+        {"mnuUtilsUpdateRenter", {}, "No Renter Records Were Found! "},
+        {"mnuUtilsUpdateUnitRecords", {}, "No Unit Records Were Found! "},
+        {"mnuUtilsUpdateBuildingRecords", {}, "No Building Records Were Found! "},
+        {"mnuUtilsUpdateContractorRecords", {}, "No Contractor Records Were Found! "},
+        {"mnuWorkOrdersAdd", {},
+         "No Building Records Were Found! You must have at least one Building record and one Unit Record before "
+         "you can add Work orders. "},
+        {"mnuWorkOrdersAdd", {RecordKind::Buildings},
+         "No Unit Records Were Found! You must have at least one Unit record before you can add Work orders. "},
+        {"mnuWorkOrdersAdd", {RecordKind::Buildings, RecordKind::Units},
+         "No Contractor Records Were Found! You must have at least one Contractor record before you can add Work "
+         "orders. "},
+        {"mnuWorkOrdersChangeOrder", {}, "No Open Work Orders Were Found! "},
+        {"mnuWorkOrdersClose", {}, "No Open Work Orders Were Found! "},
+        {"mnuAcctgInvoice", {}, "No Active Renter Records Were Found! "},
+        {"mnuAcctgPayment", {}, "No Active Renter Records Were Found! "},
+    };
+    for (const CheckCase& c : cases) {
+        TempAppFolder folder;
+        seed(folder, c.seeded);
+        frmMain w;
+        MsgRecorder boxes;
+        item(w, c.item)->trigger();
+        ASSERT_EQ(boxes.count(), 1) << c.item;
+        EXPECT_EQ(boxes.last().text, c.warning) << c.item;
+        EXPECT_EQ(boxes.last().icon, Msg::Exclamation);
+        EXPECT_EQ(boxes.last().buttons, Msg::OKOnly);
+        EXPECT_EQ(boxes.last().title, "Tenvora");
+        EXPECT_TRUE(w.workspace()->subWindowList().isEmpty()) << c.item;
+        EXPECT_FALSE(SharedRecordset.has_value());
+    }
+}
+
+TEST(MainWindow, StoreErrorsWarnForIgnoredCommandsAndShowTheErrorBoxForTheOthers) {
+    TempAppFolder folder;
+    frmMain w;
+    QFile::remove(folder.databasePath());  // every store call now fails
+    folder.newStore();
+    MsgRecorder boxes;
+    item(w, "mnuFileAddUnits")->trigger();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("No Building Records Were Found! "));
+    boxes.clear();
+    item(w, "mnuUtilsUpdateBuildingRecords")->trigger();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("53 - ")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon, Msg::NoIcon);
+}
+
+TEST(MainWindow, AChildWindowExistsOnceAndComesToTheFrontAsItWas) {
+    TempAppFolder folder;
+    frmMain w;
+    w.resize(900, 700);
+    w.show();
+    int made = 0;
+    auto make = [&] {
+        ++made;
+        auto* page = new QLabel("first");
+        page->resize(300, 200);
+        return static_cast<QWidget*>(page);
+    };
+    QWidget* first = w.showChild("frmFirst", make);
+    w.showChild("frmSecond", make);
+    static_cast<QLabel*>(first)->setText("edited");
+    QWidget* again = w.showChild("frmFirst", make);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(static_cast<QLabel*>(again)->text(), "edited");
+    EXPECT_EQ(w.workspace()->activeSubWindow()->widget(), first);
+    EXPECT_EQ(w.workspace()->subWindowList().size(), 2);
+
+    // Tile horizontally: one above another, each as wide as the workspace; vertically: side by side.
+    w.Arrange(1);
+    const auto subs = w.workspace()->subWindowList();
+    EXPECT_EQ(subs[0]->width(), w.workspace()->viewport()->width());
+    EXPECT_EQ(subs[0]->width(), subs[1]->width());
+    EXPECT_NE(subs[0]->y(), subs[1]->y());
+    w.Arrange(2);
+    EXPECT_EQ(subs[0]->height(), w.workspace()->viewport()->height());
+    EXPECT_NE(subs[0]->x(), subs[1]->x());
+
+    // A window that closes itself is gone from the workspace, and a new one can open.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.child("frmFirst"), nullptr);
+    w.showChild("frmFirst", make);
+    EXPECT_EQ(made, 3);
+}
+
+TEST(MainWindow, HelpOpensTheStartPageAndExitEndsTheProgram) {
+    TempAppFolder folder;
+    frmMain w;
+    w.show();
+    LaunchRecorder launches;
+    item(w, "mnuHelpShowhelp")->trigger();
+    ASSERT_EQ(launches.launches().size(), 1);
+    EXPECT_EQ(launches.launches()[0].arguments, QStringList{folder.file("help/Tenvora Help.htm")});
+    EndProgramObserver end;
+    item(w, "mnuFileExit")->trigger();
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_EQ(RecordStore, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// Start-up: the library and database checks, the backup, the company settings, the end.
+#include "platform/Files.h"
+#include "platform/StoreLibrary.h"
+#include "shell/frmMain.h"
+#include "shell/modMain.h"
+#include "store/modGlobal.h"
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kCompany = {"Harbor Lane Rentals", "Dana Reyes", "1 Pier Rd", "", "Portside", "ME",
+                              "04101", "USA", "555-0100", "office@harbor.example", "harbor.example", "", ""};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override { QDir::setCurrent(QDir::tempPath()); }
+    void TearDown() override {
+        CloseMainWindowForTesting();
+        setFirstRunWindow({});
+        setSplashWindow({});
+        CompanySettings = {};
+    }
+    void seedCompany(const TempAppFolder& folder) {
+        folder.newStore();
+        ASSERT_TRUE(Store().AddCompany(kCompany, 0.0525f, 25.0f, 10));
+        RecordStore.reset();
+    }
+    static QByteArray readAll(const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+TEST_F(Startup, MissingLibraryShowsOnlyItsBoxAndEnds) {
+    TempAppFolder folder;
+    QFile::remove(folder.file("Tenvora.so"));
+    StoreLibrary::Unload();
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    StartProgram();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "A Dynamic Link Library is missing! ");
+    EXPECT_EQ(boxes.last().icon, Msg::Critical);
+    EXPECT_EQ(boxes.last().title, "Tenvora");
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_EQ(RecordStore, nullptr);
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_NE(QDir::currentPath(), folder.path()) << "the database was not looked for";
+}
+
+TEST_F(Startup, LibraryThatCannotBeLoadedEndsInTheStartupErrorBox) {
+    TempAppFolder folder;
+    QFile::remove(folder.file("Tenvora.so"));
+    QFile junk(folder.file("Tenvora.so"));
+    junk.open(QIODevice::WriteOnly);
+    junk.write("not a library");
+    junk.close();
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    StartProgram();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "ERROR #429\n\nActiveX component can't create object\nIn the: ModMain code module\nProcedure: ");
+    EXPECT_EQ(boxes.last().icon, Msg::Critical);
+    EXPECT_EQ(boxes.last().title, "Tenvora");
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(Startup, MissingDatabaseShowsItsBoxWithoutTheBackupQuestion) {
+    TempAppFolder folder(false);
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    StartProgram();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Database Not Found.\n\nThe database cannot be renamed or altered and must reside in the folder "
+              "where it was originally installed.");
+    EXPECT_EQ(boxes.last().title, " ERROR - DATABASE NOT FOUND");
+    EXPECT_EQ(boxes.last().icon, Msg::Critical);
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_FALSE(QDir(folder.file("DataBackup")).exists());
+}
+
+TEST_F(Startup, FromAnotherFolderFindsTheDatabaseAndShowsTheMainWindow) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    int splashShown = 0;
+    setSplashWindow([&] {
+        ++splashShown;
+        EXPECT_FALSE(MainWindow()->isVisible()) << "the main window is loaded hidden during the splash";
+    });
+    MsgRecorder boxes;
+    boxes.answer(Msg::No);
+    EndProgramObserver end;
+    StartProgram();
+    EXPECT_EQ(QDir::currentPath(), folder.path());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Do you want to make a backup copy of your current database before you begin?");
+    EXPECT_EQ(boxes.last().buttons, Msg::YesNo);
+    EXPECT_EQ(boxes.last().icon, Msg::Question);
+    EXPECT_EQ(boxes.last().defaultAnswer(), Msg::Yes);
+    EXPECT_FALSE(QDir(folder.file("DataBackup")).exists()) << "No makes no folder";
+    EXPECT_EQ(splashShown, 1);
+    ASSERT_NE(MainWindow(), nullptr);
+    EXPECT_TRUE(MainWindow()->isVisible());
+    EXPECT_TRUE(MainWindow()->isMaximized());
+    EXPECT_EQ(MainWindow()->windowTitle(), "Tenvora  2.1.0   Harbor Lane Rentals");
+    EXPECT_EQ(end.calls(), 0);
+    EXPECT_EQ(CompanySettings.Business, "Harbor Lane Rentals");
+    EXPECT_FLOAT_EQ(CompanySettings.TaxRate, 0.0525f);
+    EXPECT_EQ(CompanySettings.Terms, 10);
+    EXPECT_FLOAT_EQ(CompanySettings.LateFee, 25.0f);
+    EXPECT_EQ(CompanySettings.Email, "office@harbor.example");
+}
+
+TEST_F(Startup, BackupOnAFirstStartAndOverAnExistingBackupOpensWithThePassword) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {  // a stale copy from an earlier day is replaced whole
+            QFile stale(folder.file("DataBackup/zel.mgr"));
+            ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            stale.write("stale");
+        }
+        FakeClock clock;
+        MsgRecorder boxes;
+        boxes.answer(Msg::Yes);
+        EndProgramObserver end;
+        StartProgram();
+        CloseMainWindowForTesting();
+        ASSERT_EQ(boxes.count(), 2) << run;
+        EXPECT_EQ(boxes.shown()[1].text,
+                  "A copy of your database has been placed in the " + folder.path() +
+                      "/DataBackup folder \n\nRefer to the help file for instructions on restoring this "
+                      "database in case your current database is lost or damaged. ");
+        EXPECT_EQ(boxes.shown()[1].icon, Msg::Information);
+        EXPECT_GT(clock.reads(), 1) << "waited for the clock's second to change";
+        sql::Database backup = sql::Database::openExisting(folder.file("DataBackup/zel.mgr"), folder.password());
+        EXPECT_EQ(backup.scalar("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(backup.scalar("SELECT Business FROM tblConfig").toString(), "Harbor Lane Rentals");
+    }
+}
+
+TEST_F(Startup, BackupFolderWithoutACopyGetsOne) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    QDir().mkpath(folder.file("DataBackup"));
+    QFile(folder.file("DataBackup/readme.txt")).open(QIODevice::WriteOnly);
+    MsgRecorder boxes;
+    boxes.answer(Msg::Yes);
+    FakeClock clock;
+    EndProgramObserver end;
+    OfferStartupBackup();
+    EXPECT_TRUE(QFile::exists(folder.file("DataBackup/zel.mgr")));
+    EXPECT_EQ(boxes.last().icon, Msg::Information);
+}
+
+TEST_F(Startup, ACopyThatFailsShowsTheSaveErrorBoxAndKeepsThePreviousBackup) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    QDir().mkpath(folder.file("DataBackup"));
+    {
+        QFile old(folder.file("DataBackup/zel.mgr"));
+        old.open(QIODevice::WriteOnly);
+        old.write("previous backup");
+    }
+    // The database cannot be read (a damaged file), so no whole copy can be made of it.
+    QFile::remove(folder.databasePath());
+    {
+        QFile damaged(folder.databasePath());
+        damaged.open(QIODevice::WriteOnly);
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    MsgRecorder boxes;
+    boxes.answer(Msg::Yes);
+    FakeClock clock;
+    OfferStartupBackup();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.startsWith("Error: ")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon, Msg::NoIcon);
+    EXPECT_EQ(boxes.last().title, "Tenvora");
+    EXPECT_EQ(readAll(folder.file("DataBackup/zel.mgr")), "previous backup");
+}
+
+TEST_F(Startup, NoCompanyRecordRunsTheFirstRunWindowBeforeTheMainWindow) {
+    TempAppFolder folder;
+    CompanySettings.Business = "left over";
+    CompanySettings.TaxRate = 0.07f;
+    int shown = 0;
+    setFirstRunWindow([&] {
+        ++shown;
+        EXPECT_EQ(MainWindow(), nullptr);
+        EXPECT_EQ(CompanySettings.Business, "");
+        EXPECT_EQ(CompanySettings.TaxRate, 0.0f);
+    });
+    MsgRecorder boxes;
+    boxes.answer(Msg::No);
+    EndProgramObserver end;
+    StartProgram();
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(MainWindow(), nullptr);
+    EXPECT_EQ(MainWindow()->windowTitle(), "Tenvora  2.1.0   ");
+}
+
+TEST_F(Startup, ACompanyFieldWithoutValueKeepsItsSetting) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    folder.openSecondConnection().exec("UPDATE tblConfig SET Terms = NULL, LateFee = NULL");
+    CompanySettings.Terms = 3;
+    CompanySettings.LateFee = 1.5f;
+    folder.newStore();
+    LoadCompanySettings();
+    EXPECT_EQ(CompanySettings.Terms, 3);
+    EXPECT_FLOAT_EQ(CompanySettings.LateFee, 1.5f);
+    EXPECT_EQ(CompanySettings.Business, "Harbor Lane Rentals");
+    EXPECT_FLOAT_EQ(CompanySettings.TaxRate, 0.0525f);
+    EXPECT_EQ(CompanySettings.WebURL, "harbor.example");
+}
+
+TEST_F(Startup, AWronglyKeyedDatabaseIsNotAFirstRun) {
+    TempAppFolder folder;
+    QFile settings(folder.file("settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("[Database]\nPassword=not-the-password\n");
+    settings.close();
+    int shown = 0;
+    setFirstRunWindow([&] { ++shown; });
+    MsgRecorder boxes;
+    boxes.answer(Msg::No);
+    EndProgramObserver end;
+    StartProgram();
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.startsWith("ERROR #")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.endsWith("In the: ModMain code module\nProcedure: "));
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(Startup, EndProgramReleasesTheSharedObjectsAndReturnsToTheApplicationFolder) {
+    TempAppFolder folder;
+    folder.newStore();
+    ReportConnection.emplace();
+    SharedRecordset = Recordset({"A"}, {});
+    QDir::setCurrent(QDir::tempPath());
+    EndProgramObserver end;
+    EndProgram();
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_EQ(RecordStore, nullptr);
+    EXPECT_FALSE(ReportConnection.has_value());
+    EXPECT_EQ(QDir::currentPath(), folder.path());
+}
+
+}  // namespace
