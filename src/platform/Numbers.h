@@ -29,12 +29,14 @@ std::int32_t RoundToInt32(double value);
 
 // The point-decimal reading: the leading number of the text, the point as decimal separator,
 // blanks skipped; stops at the first character that cannot continue it (a comma stops it).
-// A text without a leading number reads as 0.
+// A text without a leading number reads as 0; one beyond the 64-bit range raises 6.
 double ReadPointDecimal(const QString& text);
 
 // Format patterns: "####0.#0", "###0.#0", "0", "0.0", "0.00", "#,##0.00" ("0" always shows a
 // digit, "#" only where the number has one, "," groups thousands). The locale's decimal and
-// group separators are used in the result.
+// group separators are used in the result. Displayed decimals round half away from zero on the
+// number's short text: a float widened to double rounds as the float's own text (2.675f -> 2.68),
+// any other double at 15 significant digits. A result that rounds to zero shows no sign.
 QString Format(double value, const QString& pattern);
 // A fraction as a percentage with the given decimals: 0.0525 -> "5.250%".
 QString FormatPercent(double value, int decimals = 3);
