@@ -7,6 +7,7 @@
 #include "platform/StoreLibrary.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 #include "store/SqlCipher.h"
 #include "store/modGlobal.h"
 
@@ -299,6 +300,7 @@ void StartProgram() {
     if (!step([] { mainWindow() = std::make_unique<frmMain>(); })) return;
     if (!step([] {
             if (splashWindow()) splashWindow()();
+            else ShowSplash();
         }))
         return;
     if (!step([] { mainWindow()->showMaximized(); })) return;
