@@ -1,0 +1,67 @@
+#pragma once
+
+// What the building window tests share: an application folder with a new database, recorded
+// message boxes, the business name, United States formats, the main window, and reading the
+// buildings back through a second connection.
+
+#include "kit/DataWindow.h"
+#include "support/Fixtures.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+class frmMain;
+class QLineEdit;
+
+inline const QString kBusiness = QStringLiteral("Harbor Lane Rentals");
+
+// A complete building as typed into txtBox(0) .. txtBox(19).
+QStringList ValidBuildingBoxes();
+
+// One check of ValidateBuilding as a test case: what to type into the box, and the message of
+// each window.
+struct ValidationCase {
+    int box;
+    const char* typed;
+    const char* addMessage;
+    const char* updateMessage;
+    bool selects;  // the number checks select the box's text
+};
+extern const QList<ValidationCase> kValidationCases;
+// A valid building with the case's box typed to fail, and every later check's box too: only the
+// first failure may be reported.
+QStringList TypedToFail(const ValidationCase& c);
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+class BuildingFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window, shown and active, with the child window opened by its menu command.
+    DataWindow* openByMenu(const QString& action, const QString& window);
+    // The child window of that class in the main window, or null.
+    QWidget* child(const QString& window) const;
+    // Deletes what is waiting to be deleted (closed windows).
+    static void settle();
+
+    // The stored buildings in the store's order, each row the 21 columns by name.
+    QList<QVariantMap> storedBuildings() const;
+    // Puts a building (and optionally units) into the database through the second connection.
+    void seedBuilding(const QString& id, const QStringList& boxes) const;
+    void seedUnit(const QString& unitId, const QString& buildingId) const;
+    void setBuildingCounter(qint64 value) const;
+
+    static void type(DataWindow* w, const QStringList& boxes);
+    static void press(QWidget* w, Qt::Key key);
+
+    std::unique_ptr<TempAppFolder> folder;
+    std::unique_ptr<MsgRecorder> boxes;
+    std::unique_ptr<frmMain> main;
+    QLocale savedLocale;
+};
