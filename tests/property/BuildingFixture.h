@@ -36,6 +36,9 @@ extern const QList<ValidationCase> kValidationCases;
 // first failure may be reported.
 QStringList TypedToFail(const ValidationCase& c);
 
+inline void PrintTo(const ValidationCase& c, std::ostream* os) {
+    *os << "txtBox(" << c.box << ") typed \"" << c.typed << '"';
+}
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class BuildingFixture : public ::testing::Test {
