@@ -434,3 +434,44 @@ TEST_F(UpdateBuilding, EnterSelectsTheNextBoxsTextAndStopsOnSave) {
     EXPECT_TRUE(w->cmdSave()->hasFocus());
     EXPECT_TRUE(boxes->empty()) << "Save is not pressed";
 }
+
+TEST_F(UpdateBuilding, AStoreRefusalOfTheUpdateKeepsTheBoxesAndTheChoice) {
+    seedThree();
+    ASSERT_TRUE(open());
+    clickRow(1);
+    folder->openSecondConnection().exec("DELETE FROM tblBuildings WHERE BuildingID = 'B-2'");
+    w->txtBox(0)->setText("Birch Hall East");
+    click(w->cmdSave());
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "Building Record was NOT Updated! ");
+    EXPECT_EQ(boxes->last().title, "Tenvora  ERROR");
+    EXPECT_EQ(boxes->last().icon, Msg::Critical);
+    EXPECT_EQ(w->txtBox(0)->text(), "Birch Hall East");
+    EXPECT_EQ(w->lblID()->text(), "B-2");
+    EXPECT_EQ(list()->rowCount(), 3) << "no reload after a refusal";
+}
+
+TEST_F(UpdateBuilding, AStoreRefusalOfTheDeleteKeepsTheBoxesAndTheChoice) {
+    seedThree();
+    ASSERT_TRUE(open());
+    clickRow(2);
+    folder->openSecondConnection().exec("DELETE FROM tblBuildings WHERE BuildingID = 'B-3'");
+    click(w->cmdDelete());
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "Building Record was NOT Deleted! ");
+    EXPECT_EQ(boxes->last().title, "Tenvora");
+    EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
+    EXPECT_EQ(w->lblID()->text(), "B-3");
+    EXPECT_EQ(w->txtBox(0)->text(), "Ash Row");
+}
+
+TEST_F(UpdateBuilding, AUnitsCheckThatFailsCountsAsUnitsAndDeletesNothing) {
+    seedThree();
+    ASSERT_TRUE(open());
+    clickRow(0);
+    folder->openSecondConnection().exec("DROP TABLE tblUnits");
+    click(w->cmdDelete());
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().title, "  ** WARNING **  BUILDING WITH UNITS");
+    EXPECT_EQ(storedBuildings().size(), 3);
+}
