@@ -182,11 +182,28 @@ Recordset SqlRecordStore::read(const char* sqlText, const QVariantList& params) 
         names << st.columnName(i);
         dateColumn << isDateColumn(names.last());
     }
+    // A text equal to the one above it in its column shares that one's string: flags, building
+    // names and telephones repeat from row to row, and a long list then costs far fewer strings.
+    struct LastText {
+        QByteArray bytes;
+        QVariant value;
+    };
+    QList<LastText> last(names.size());
     QList<QVariantList> rows;
     while (st.step()) {
         QVariantList row;
         row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i) {
+            const QByteArrayView utf8 = st.columnText(i);
+            if (!utf8.isNull() && !dateColumn[i]) {
+                LastText& seen = last[i];
+                if (seen.value.isNull() || utf8 != QByteArrayView(seen.bytes)) {
+                    seen.bytes = utf8.toByteArray();
+                    seen.value = QVariant(QString::fromUtf8(utf8));
+                }
+                row << seen.value;
+                continue;
+            }
             QVariant v = st.column(i);
             if (v.typeId() == QMetaType::Double) {
                 v = QVariant(float(v.toDouble()));

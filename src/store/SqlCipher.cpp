@@ -214,6 +214,12 @@ QVariant Statement::column(int i) const {
     }
 }
 
+QByteArrayView Statement::columnText(int i) const {
+    if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(text ? text : "", sqlite3_column_bytes(stmt_, i));
+}
+
 Transaction::Transaction(Database& db) : db_(db) {
     db_.exec("BEGIN IMMEDIATE");
 }
