@@ -179,3 +179,32 @@ TEST(StoreFile, InstallToolMakesTheFilesOnceAndNeverOverwrites) {
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_FALSE(QFileInfo::exists(database + ".partial"));
 }
+
+TEST_F(StoreTest, LockedFileRaisesAnErrorAndTheStoreGoesOnAfterwards) {
+    {
+        sql::Database other = second();
+        other.exec("BEGIN EXCLUSIVE");
+        try {
+            store->GetBuildings();  // the first use opens the file
+            FAIL() << "no error while the file is locked";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), ErrNo::DatabaseError);
+            EXPECT_TRUE(e.description().contains("locked")) << e.description().toStdString();
+        }
+        other.exec("ROLLBACK");
+    }
+    ASSERT_TRUE(store->GetBuildings().isEmpty());
+    {
+        sql::Database other = second();
+        other.exec("BEGIN EXCLUSIVE");
+        try {
+            store->AddBuilding(buildingFields("B-1"), 1, 1);
+            FAIL() << "no error while the file is locked";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), ErrNo::DatabaseError);
+            EXPECT_TRUE(e.description().contains("locked")) << e.description().toStdString();
+        }
+    }
+    EXPECT_TRUE(store->AddBuilding(buildingFields("B-1"), 1, 1));
+    EXPECT_EQ(count("SELECT count(*) FROM tblBuildings"), 1);
+}
