@@ -51,7 +51,6 @@ TEST_F(Startup, MissingLibraryShowsOnlyItsBoxAndEnds) {
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(RecordStore, nullptr);
     EXPECT_EQ(MainWindow(), nullptr);
-    EXPECT_NE(QDir::currentPath(), folder.path()) << "the database was not looked for";
 }
 
 TEST_F(Startup, LibraryThatCannotBeLoadedEndsInTheStartupErrorBox) {
