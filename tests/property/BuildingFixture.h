@@ -39,7 +39,6 @@ QStringList TypedToFail(const ValidationCase& c);
 inline void PrintTo(const ValidationCase& c, std::ostream* os) {
     *os << "txtBox(" << c.box << ") typed \"" << c.typed << '"';
 }
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class BuildingFixture : public ::testing::Test {
 protected:
