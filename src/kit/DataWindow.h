@@ -18,9 +18,11 @@
 //       }
 //   };
 //
-// The frame gives: the caption (FormCaption), the window icon images/velmora.ico, a white
-// background in Arial 9.75 pt bold, lblHeader with the business name, the status bar, F1 for
+// The frame gives: the caption (FormCaption), the window icon images/velmora.ico (none when the
+// file is missing), a white background in Arial 9.75 pt bold, lblHeader with the business name
+// of CompanySettings (the company windows set "Company Information"), the status bar, F1 for
 // the help start page, and a window that the main window shows once (ShowChildOnce).
+// Control arrays (txtBox(i), chkBox(i), cboBox(i), datBox(i), optBox(i)) come from ControlArrays.
 
 #include "kit/FieldGrid.h"
 #include "kit/FocusChain.h"
@@ -116,7 +118,8 @@ private:
 // The main window's road to a data window: each exists once. When it is open its child
 // window comes to the front with its contents as they were (nothing is made again); otherwise
 // `make` creates it (its Load) and it is shown as a fixed-size child without a maximize button,
-// unloaded when it closes. Returns the window; objectName is the class name.
+// unloaded when it closes. Returns the window; objectName is the class name. The main window
+// arranges its children afterwards (cascade) as it does after every opening.
 DataWindow* ShowChildOnce(QMdiArea* area, const char* className, const std::function<DataWindow*()>& make);
 
 template <class W>

@@ -7,6 +7,7 @@
 YesCheckBox::YesCheckBox(QWidget* parent) : QCheckBox(QStringLiteral("YES"), parent) {
     Look::PaintWhite(this);
     setCaptionColor(Look::LabelBlue);
+    setToolTip(QStringLiteral(" Leave unchecked to indicate NO "));
 }
 
 QColor YesCheckBox::captionColor() const {

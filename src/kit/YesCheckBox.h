@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 // The check boxes of the data windows: the caption "YES" (checked means "YES", unchecked "NO"),
-// on white. The caption is dark blue, as the labels, until the box first has the focus, blue
+// on white, with the tooltip " Leave unchecked to indicate NO ". The caption is dark blue, as the labels, until the box first has the focus, blue
 // while it has the focus and black once it has lost it, for as long as the window is open:
 // clearing the window (unchecking) does not bring the dark blue back.
 class YesCheckBox : public QCheckBox {

@@ -31,7 +31,7 @@ const QList<Field> kThingTable{
      .kind = FieldKind::EditList,
      .items = {"Apartment - Single Unit", "Condo", "Loft"}},
     {.label = " Move In Date", .index = 0, .column = 1, .kind = FieldKind::Date},
-    {.label = " Vacant", .index = 0, .tooltip = " Leave unchecked to indicate NO ", .column = 1, .kind = FieldKind::Check},
+    {.label = " Vacant", .index = 0, .column = 1, .kind = FieldKind::Check},
     {.label = " In Service",
      .index = 1,
      .tooltip = " Leave unchecked to indicate NO ",
