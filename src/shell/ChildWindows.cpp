@@ -1,10 +1,12 @@
 // The child windows the main window's commands open, by class name.
 #include "shell/frmMain.h"
 
+#include "kit/DataWindow.h"
+
 #include <QHash>
 
-std::function<QWidget*()> ChildWindowFactory(const QString& name) {
-    static const QHash<QString, std::function<QWidget*()>> factories = {
+std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
+    static const QHash<QString, std::function<DataWindow*()>> factories = {
     };
     return factories.value(name);
 }
