@@ -1,12 +1,14 @@
 // The child windows the main window's commands open, by class name.
+#include "shell/frmMain.h"
+
+#include "kit/DataWindow.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmUpdateBuilding.h"
-#include "shell/frmMain.h"
 
 #include <QHash>
 
-std::function<QWidget*()> ChildWindowFactory(const QString& name) {
-    static const QHash<QString, std::function<QWidget*()>> factories = {
+std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
+    static const QHash<QString, std::function<DataWindow*()>> factories = {
         {"frmAddBuilding", [] { return new frmAddBuilding; }},
         {"frmUpdateBuilding", [] { return new frmUpdateBuilding; }},
     };
