@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,6 +42,10 @@ TEST_F(AddBuilding, OpensFromTheFileMenuWithCaptionHeaderBoxesButtonsAndStatusBa
     ASSERT_TRUE(open());
     EXPECT_EQ(w->windowTitle(), "Tenvora  2.1.0   Add Building");
     EXPECT_EQ(w->lblHeader()->text(), kBusiness);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed-size window";
     const QList<QPair<QString, int>> want{
         {" Building Name", 40},        {" Building Owner", 40},         {" Address", 40},
         {" Address", 40},              {" City", 40},                   {" State / Prov", 40},
