@@ -2,11 +2,13 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "shell/frmUpdateConfig.h"
 
 #include <QHash>
 
 std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
     static const QHash<QString, std::function<DataWindow*()>> factories = {
+        {"frmUpdateConfig", [] { return new frmUpdateConfig; }},
     };
     return factories.value(name);
 }
