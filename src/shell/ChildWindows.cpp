@@ -4,6 +4,7 @@
 #include "kit/DataWindow.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmUpdateBuilding.h"
+#include "shell/frmUpdateConfig.h"
 
 #include <QHash>
 
@@ -11,6 +12,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
     static const QHash<QString, std::function<DataWindow*()>> factories = {
         {"frmAddBuilding", [] { return new frmAddBuilding; }},
         {"frmUpdateBuilding", [] { return new frmUpdateBuilding; }},
+        {"frmUpdateConfig", [] { return new frmUpdateConfig; }},
     };
     return factories.value(name);
 }

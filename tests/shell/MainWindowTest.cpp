@@ -216,6 +216,14 @@ TEST(MainWindow, AChildWindowExistsOnceAndComesToTheFrontAsItWas) {
     EXPECT_EQ(w.workspace()->activeSubWindow()->widget(), first);
     EXPECT_EQ(w.workspace()->subWindowList().size(), 2);
 
+    // The Windows menu lists the open children under its four items, the active one checked.
+    QMenu* windows = w.findChild<QMenu*>("mnuWindows");
+    emit windows->aboutToShow();
+    QStringList listed;
+    for (QAction* a : windows->actions())
+        if (a->isCheckable()) listed << QString("%1%2").arg(a->isChecked() ? "*" : "").arg(a->text());
+    EXPECT_EQ(listed, (QStringList{"*&1 Tenvora  2.1.0   Page", "&2 Tenvora  2.1.0   Page"}));
+
     // Tile horizontally: one above another; vertically: side by side. The children keep
     // their fixed size and move to their places.
     w.Arrange(1);
