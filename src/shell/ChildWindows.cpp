@@ -2,11 +2,13 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "shell/frmDeleteUsers.h"
 
 #include <QHash>
 
 std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
     static const QHash<QString, std::function<DataWindow*()>> factories = {
+        {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
     };
     return factories.value(name);
 }
