@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
     static const QHash<QString, std::function<DataWindow*()>> factories = {
         {"frmUpdateConfig", [] { return new frmUpdateConfig; }},
+        {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
     };
     return factories.value(name);
 }
