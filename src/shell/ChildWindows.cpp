@@ -4,6 +4,7 @@
 #include "kit/DataWindow.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmUpdateBuilding.h"
+#include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddBuilding", [] { return new frmAddBuilding; }},
         {"frmUpdateBuilding", [] { return new frmUpdateBuilding; }},
         {"frmUpdateConfig", [] { return new frmUpdateConfig; }},
+        {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
     };
     return factories.value(name);
 }
