@@ -1,5 +1,6 @@
 #include "shell/frmAddConfig.h"
 
+#include "kit/Look.h"
 #include "kit/MessageRoads.h"
 #include "kit/Picker.h"
 #include "platform/MsgBox.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPushButton>
-#include <QScreen>
 
 frmAddConfig::frmAddConfig(QWidget* parent) : CompanyWindow(false, parent) {
     // A window of its own: a fixed dialog frame, no minimize or maximize button, no icon.
@@ -33,11 +33,7 @@ frmAddConfig::frmAddConfig(QWidget* parent) : CompanyWindow(false, parent) {
 void frmAddConfig::ShowFirstRun() {
     frmAddConfig window;
     window.setWindowModality(Qt::ApplicationModal);
-    if (QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    Look::CentreOnScreen(&window);
     window.show();
     SetScreenPointer(Pointer::Default);
     QEventLoop loop;
