@@ -1,6 +1,7 @@
 // The building record without a window: the array, the two numbers and the identifier.
 #include "property/BuildingRecord.h"
 #include "platform/RunError.h"
+#include "support/RaisedError.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -72,12 +73,7 @@ TEST_P(BuildingNumbers, ConvertLocaleAwareWithHalfToEven) {
     boxes[SqFeet] = c.sqFeet;
     boxes[Units] = c.units;
     if (c.error) {
-        try {
-            MakeNumbers(boxes);
-            FAIL() << "no error for " << c.sqFeet << " / " << c.units;
-        } catch (const RunError& e) {
-            EXPECT_EQ(e.number(), c.error);
-        }
+        EXPECT_EQ(RaisedError([&] { MakeNumbers(boxes); }), c.error) << c.sqFeet << " / " << c.units;
         return;
     }
     const Numbers n = MakeNumbers(boxes);
