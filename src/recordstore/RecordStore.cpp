@@ -1,5 +1,236 @@
-#include "store/IRecordStore.h"
+#include "recordstore/RecordStore.h"
 
-extern "C" __attribute__((visibility("default"))) IRecordStore* TenvoraCreateRecordStore(const char*) {
-    return nullptr;
+#include "platform/AppSettings.h"
+#include "platform/RunError.h"
+#include "recordstore/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kSubscriptOutOfRange = 9;
+constexpr int kInvalidProcedureCall = 5;
+
+[[noreturn]] void outOfRange(const char* arrayName, int index) {
+    throw RunError(kSubscriptOutOfRange,
+                   QStringLiteral("Subscript out of range (%1 has no element %2)")
+                       .arg(QString::fromLatin1(arrayName))
+                       .arg(index));
+}
+
+// Columns kept as ISO date texts; read back as QDate.
+bool isDateColumn(const QString& name) {
+    static const QSet<QString> dates = {
+        QStringLiteral("moveindate"), QStringLiteral("lastpaydate"),
+        QStringLiteral("invoicedate"), QStringLiteral("paydate"),    QStringLiteral("startdate"),
+        QStringLiteral("wodate"),      QStringLiteral("origwodate"), QStringLiteral("closedate"),
+        QStringLiteral("moveoutdate"),
+    };
+    return dates.contains(name.toLower());
+}
+
+struct CounterSql {
+    const char* prefix;
+    const char* select;
+    const char* advance;
+};
+
+const CounterSql& counterSql(Counter kind) {
+    static const CounterSql table[] = {
+        {"R-", "SELECT NewRenterID FROM tblCounters",
+         "UPDATE tblCounters SET NewRenterID = max(NewRenterID, ?1)"},
+        {"B-", "SELECT NewBuildingID FROM tblCounters",
+         "UPDATE tblCounters SET NewBuildingID = max(NewBuildingID, ?1)"},
+        {"CR-", "SELECT NewCloseOutID FROM tblCounters",
+         "UPDATE tblCounters SET NewCloseOutID = max(NewCloseOutID, ?1)"},
+        {"U-", "SELECT NewUnitID FROM tblCounters",
+         "UPDATE tblCounters SET NewUnitID = max(NewUnitID, ?1)"},
+        {"WO-", "SELECT NewWorkOrderID FROM tblCounters",
+         "UPDATE tblCounters SET NewWorkOrderID = max(NewWorkOrderID, ?1)"},
+        {"CO-", "SELECT NewChangeOrderID FROM tblCounters",
+         "UPDATE tblCounters SET NewChangeOrderID = max(NewChangeOrderID, ?1)"},
+        {"C-", "SELECT NewContractorID FROM tblCounters",
+         "UPDATE tblCounters SET NewContractorID = max(NewContractorID, ?1)"},
+        {"S-", "SELECT NewInvoiceID FROM tblCounters",
+         "UPDATE tblCounters SET NewInvoiceID = max(NewInvoiceID, ?1)"},
+        {"P-", "SELECT NewPaymentID FROM tblCounters",
+         "UPDATE tblCounters SET NewPaymentID = max(NewPaymentID, ?1)"},
+    };
+    return table[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+// ---- values ----------------------------------------------------------------------------
+
+namespace storeval {
+
+QString at(const QStringList& array, int index, const char* arrayName) {
+    if (index < 0 || index >= array.size()) outOfRange(arrayName, index);
+    return array.at(index);
+}
+
+float at(const QList<float>& array, int index, const char* arrayName) {
+    if (index < 0 || index >= array.size()) outOfRange(arrayName, index);
+    return array.at(index);
+}
+
+std::int32_t at(const QList<std::int32_t>& array, int index, const char* arrayName) {
+    if (index < 0 || index >= array.size()) outOfRange(arrayName, index);
+    return array.at(index);
+}
+
+QDate at(const QList<QDate>& array, int index, const char* arrayName) {
+    if (index < 0 || index >= array.size()) outOfRange(arrayName, index);
+    return array.at(index);
+}
+
+QVariant text(const QString& value) {
+    return QVariant(value.isNull() ? QString(QLatin1String("")) : value);
+}
+
+QVariant amount(float value) {
+    if (!std::isfinite(value)) return QVariant();
+    // The shortest text that reads back as this float, read as a double: 0.0525f is kept
+    // as 0.0525, so that the reports and the command line see the amount the user typed.
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double exact = double(value);
+    std::from_chars(buffer, written.ptr, exact);
+    return QVariant(exact);
+}
+
+QVariant whole(qint64 value) {
+    return QVariant(qlonglong(value));
+}
+
+QVariant date(const QDate& value) {
+    return value.isValid() ? QVariant(value.toString(Qt::ISODate)) : QVariant();
+}
+
+std::optional<qint64> idNumber(const QString& id, const char* prefix) {
+    const QLatin1String p(prefix);
+    if (!id.startsWith(p)) return std::nullopt;
+    const QStringView digits = QStringView(id).mid(p.size());
+    if (digits.isEmpty() || digits.size() > 10) return std::nullopt;
+    if (digits.size() > 1 && digits.front() == u'0') return std::nullopt;  // one spelling per number
+    qint64 n = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    if (n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return n;
+}
+
+}  // namespace storeval
+
+const char* counterPrefix(Counter kind) {
+    return counterSql(kind).prefix;
+}
+
+void advanceCounter(sql::Database& db, Counter kind, qint64 n) {
+    db.exec(counterSql(kind).advance, {storeval::whole(n)});
+}
+
+// ---- the store -------------------------------------------------------------------------
+
+SqlRecordStore::SqlRecordStore(const QString& appFolder)
+    : databasePath_(QDir(QFileInfo(appFolder).absoluteFilePath()).filePath(QStringLiteral("rent/zel.mgr"))),
+      appFolder_(QFileInfo(appFolder).absoluteFilePath()) {}
+
+SqlRecordStore::~SqlRecordStore() = default;
+
+sql::Database& SqlRecordStore::db() {
+    if (!db_.isOpen()) {
+        const QString key = AppSettings::databasePassword(appFolder_);
+        sql::Database opened = sql::Database::openExisting(databasePath_, key);
+        schema::checkVersion(opened, databasePath_);
+        db_ = std::move(opened);
+    }
+    return db_;
+}
+
+Recordset SqlRecordStore::read(const char* sqlText, const QVariantList& params) {
+    sql::Statement st(db(), sqlText);
+    st.bindAll(params);
+    QStringList names;
+    QList<bool> dateColumn;
+    for (int i = 0; i < st.columnCount(); ++i) {
+        names << st.columnName(i);
+        dateColumn << isDateColumn(names.last());
+    }
+    QList<QVariantList> rows;
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QVariant v = st.column(i);
+            if (v.typeId() == QMetaType::Double) {
+                v = QVariant(float(v.toDouble()));
+            } else if (dateColumn[i] && v.typeId() == QMetaType::QString) {
+                const QDate d = QDate::fromString(v.toString(), Qt::ISODate);
+                v = d.isValid() ? QVariant(d) : QVariant();
+            }
+            row << std::move(v);
+        }
+        rows << std::move(row);
+    }
+    return Recordset(names, std::move(rows));
+}
+
+// ---- counters --------------------------------------------------------------------------
+
+Recordset SqlRecordStore::GetNewRenterID() { return read(counterSql(Counter::Renter).select); }
+Recordset SqlRecordStore::GetNewBuildingID() { return read(counterSql(Counter::Building).select); }
+Recordset SqlRecordStore::GetNewCloseOutID() { return read(counterSql(Counter::CloseOut).select); }
+Recordset SqlRecordStore::GetNewUnitID() { return read(counterSql(Counter::Unit).select); }
+Recordset SqlRecordStore::GetNewWorkOrderID() { return read(counterSql(Counter::WorkOrder).select); }
+Recordset SqlRecordStore::GetNewChangeOrderID() { return read(counterSql(Counter::ChangeOrder).select); }
+Recordset SqlRecordStore::GetNewContractorID() { return read(counterSql(Counter::Contractor).select); }
+Recordset SqlRecordStore::GetNewInvoiceID() { return read(counterSql(Counter::Invoice).select); }
+Recordset SqlRecordStore::GetNewPaymentID() { return read(counterSql(Counter::Payment).select); }
+
+// ---- record kinds ----------------------------------------------------------------------
+
+// One row per record of the kind: the same rows as the matching report selects.
+Recordset SqlRecordStore::GetRecordsOfKind(std::uint8_t recordKind) {
+    switch (recordKind) {
+    case RecordKind::Buildings: return read("SELECT BuildingID FROM tblBuildings");
+    case RecordKind::Units: return read("SELECT UnitID FROM tblUnits");
+    case RecordKind::ActiveRenters: return read("SELECT RenterID FROM tblRenters");
+    case RecordKind::Contractors: return read("SELECT ContractorID FROM tblContractors");
+    case RecordKind::VacantInService:
+        return read("SELECT UnitID FROM tblUnits WHERE Vacant = 'YES' AND InService = 'YES'");
+    case RecordKind::VacantOutOfService:
+        return read("SELECT UnitID FROM tblUnits WHERE Vacant = 'YES' AND InService = 'NO'");
+    case RecordKind::OpenWorkOrders:
+        return read("SELECT WorkOrderID FROM tblWorkOrders WHERE IsOpenOrder = 'YES'");
+    case RecordKind::AuthorizedUsers: return read("SELECT UserID FROM tblUsers");
+    case RecordKind::BalanceDue: return read("SELECT RenterID FROM tblRenters WHERE BalDue > 0.00");
+    case RecordKind::OccupiedUnits:
+        return read("SELECT UnitID FROM tblUnits WHERE Vacant = 'NO' AND InService = 'YES'");
+    case RecordKind::OpenChangeOrders:
+        return read("SELECT ChangeOrderID FROM tblChangeOrders WHERE IsOpenOrder = 'YES'");
+    default:
+        throw RunError(kInvalidProcedureCall,
+                       QStringLiteral("Invalid procedure call or argument (record kind %1)").arg(recordKind));
+    }
+}
+
+// ---- the factory -----------------------------------------------------------------------
+
+extern "C" __attribute__((visibility("default"))) IRecordStore* TenvoraCreateRecordStore(
+    const char* appFolderUtf8) {
+    if (!appFolderUtf8 || !*appFolderUtf8) return nullptr;
+    try {
+        return new SqlRecordStore(QString::fromUtf8(appFolderUtf8));
+    } catch (...) {
+        return nullptr;  // nothing may cross the C boundary
+    }
 }

@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "shell/frmAboutTenvora.h"
+
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "platform/MsgBox.h"
@@ -556,20 +558,9 @@ void frmMain::mnuHelpShowhelp_Click() {
 }
 
 void frmMain::mnuHelpAbout_Click() {
-    if (auto about = ChildWindowFactory(QStringLiteral("frmAboutTenvora"))) {
-        try {
-            std::unique_ptr<QWidget> window(about());
-            if (window) {
-                window->setWindowModality(Qt::ApplicationModal);
-                window->show();
-                // Modal: the frame and its children take no input until it closes.
-                QEventLoop loop;
-                connect(window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
-                window->setAttribute(Qt::WA_DeleteOnClose);
-                window.release();
-                loop.exec();
-            }
-        } catch (...) {
-        }
+    // Modal; no arrangement follows. A window that cannot load is not shown.
+    try {
+        frmAboutTenvora::ShowModal(this);
+    } catch (...) {
     }
 }

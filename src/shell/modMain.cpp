@@ -7,6 +7,7 @@
 #include "platform/StoreLibrary.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 #include "store/SqlCipher.h"
 #include "store/modGlobal.h"
 
@@ -57,6 +58,12 @@ void ExportDatabase(const QString& source, const QString& target) {
     try {
         // Opening the database first rolls back what a crash may have left half-written.
         sql::Database db = sql::Database::openExisting(source, key);
+        // The copy starts as an empty file: the connection may open files but not create them.
+        {
+            QFile empty(temporary);
+            if (!empty.open(QIODevice::WriteOnly)) throw RunError(ErrNo::PathFileAccess);
+            empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
         db.exec("ATTACH DATABASE ?1 AS backup KEY ?2", {temporary, key});
         db.scalar("SELECT sqlcipher_export('backup')");
         db.exec("DETACH DATABASE backup");
@@ -299,6 +306,7 @@ void StartProgram() {
     if (!step([] { mainWindow() = std::make_unique<frmMain>(); })) return;
     if (!step([] {
             if (splashWindow()) splashWindow()();
+            else ShowSplash();
         }))
         return;
     if (!step([] { mainWindow()->showMaximized(); })) return;

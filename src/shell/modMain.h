@@ -23,7 +23,8 @@ void LoadCompanySettings();
 // Start-up shows it through this hook so that it stays free of the window's code.
 using FirstRunWindow = std::function<void()>;
 void setFirstRunWindow(FirstRunWindow show);
-// The splash window: loading it shows it and runs its progress display; it is gone on return.
+// Tests may stand in for the splash window (loading it shows it and runs its progress display;
+// it is gone on return); without one, start-up shows the real splash window.
 using SplashWindow = std::function<void()>;
 void setSplashWindow(SplashWindow show);
 

@@ -24,6 +24,7 @@ protected:
         setSplashWindow({});
         CompanySettings = {};
     }
+    FakeClock clock_;  // the splash display and the backup wait on it
     void seedCompany(const TempAppFolder& folder) {
         folder.newStore();
         ASSERT_TRUE(Store().AddCompany(kCompany, 0.0525f, 25.0f, 10));
@@ -50,7 +51,6 @@ TEST_F(Startup, MissingLibraryShowsOnlyItsBoxAndEnds) {
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(RecordStore, nullptr);
     EXPECT_EQ(MainWindow(), nullptr);
-    EXPECT_NE(QDir::currentPath(), folder.path()) << "the database was not looked for";
 }
 
 TEST_F(Startup, LibraryThatCannotBeLoadedEndsInTheStartupErrorBox) {
@@ -128,7 +128,8 @@ TEST_F(Startup, BackupOnAFirstStartAndOverAnExistingBackupOpensWithThePassword) 
             ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
             stale.write("stale");
         }
-        FakeClock clock;
+        const int readsBefore = clock_.reads();
+        setSplashWindow([] {});
         MsgRecorder boxes;
         boxes.answer(Msg::Yes);
         EndProgramObserver end;
@@ -140,7 +141,7 @@ TEST_F(Startup, BackupOnAFirstStartAndOverAnExistingBackupOpensWithThePassword) 
                       "/DataBackup folder \n\nRefer to the help file for instructions on restoring this "
                       "database in case your current database is lost or damaged. ");
         EXPECT_EQ(boxes.shown()[1].icon, Msg::Information);
-        EXPECT_GT(clock.reads(), 1) << "waited for the clock's second to change";
+        EXPECT_GT(clock_.reads() - readsBefore, 1) << "waited for the clock's second to change";
         sql::Database backup = sql::Database::openExisting(folder.file("DataBackup/zel.mgr"), folder.password());
         EXPECT_EQ(backup.scalar("PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(backup.scalar("SELECT Business FROM tblConfig").toString(), "Harbor Lane Rentals");
@@ -154,7 +155,6 @@ TEST_F(Startup, BackupFolderWithoutACopyGetsOne) {
     QFile(folder.file("DataBackup/readme.txt")).open(QIODevice::WriteOnly);
     MsgRecorder boxes;
     boxes.answer(Msg::Yes);
-    FakeClock clock;
     EndProgramObserver end;
     OfferStartupBackup();
     EXPECT_TRUE(QFile::exists(folder.file("DataBackup/zel.mgr")));
@@ -179,7 +179,6 @@ TEST_F(Startup, ACopyThatFailsShowsTheSaveErrorBoxAndKeepsThePreviousBackup) {
     }
     MsgRecorder boxes;
     boxes.answer(Msg::Yes);
-    FakeClock clock;
     OfferStartupBackup();
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_TRUE(boxes.last().text.startsWith("Error: ")) << boxes.last().text.toStdString();

@@ -4,6 +4,7 @@
 // to message boxes, a driven clock, and an observer of the program's end.
 
 #include "platform/MsgBox.h"
+#include "support/QtPrinters.h"
 #include "store/SqlCipher.h"
 
 #include <QDateTime>

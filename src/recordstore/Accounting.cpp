@@ -1,0 +1,72 @@
+// Rent statements and payments. Each carries the renter's balance forward: the statement's
+// amount due, or the balance after the payment, becomes the renter's BalDue in the same
+// transaction. A record for a renter who is not stored is refused.
+#include "recordstore/RecordStore.h"
+
+using namespace storeval;
+
+namespace {
+
+constexpr char kInvoiceFields[] = "InvoiceFields";
+constexpr char kInvoiceAmounts[] = "InvoiceAmounts";
+constexpr char kPaymentFields[] = "PaymentFields";
+constexpr char kPaymentAmounts[] = "PaymentAmounts";
+
+}  // namespace
+
+bool SqlRecordStore::AddInvoice(const Texts& invoiceFields, const Amounts& invoiceAmounts, const QDate& date) {
+    const QString id = at(invoiceFields, 15, kInvoiceFields);
+    const auto number = idNumber(id, counterPrefix(Counter::Invoice));
+    if (!number) return false;
+    const QString renterId = at(invoiceFields, 13, kInvoiceFields);
+    const float amountDue = at(invoiceAmounts, 11, kInvoiceAmounts);
+    QVariantList values{text(id), text(at(invoiceFields, 14, kInvoiceFields)), storeval::date(date),
+                        text(renterId), text(at(invoiceFields, 12, kInvoiceFields))};
+    for (int i = 0; i <= 11; ++i) values << text(at(invoiceFields, i, kInvoiceFields));
+    values << amount(at(invoiceAmounts, 0, kInvoiceAmounts)) << amount(0.0f);  // OldBal, Deposit
+    for (int i = 1; i <= 11; ++i) values << amount(at(invoiceAmounts, i, kInvoiceAmounts));
+
+    sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblInvoices WHERE InvoiceID = ?", {text(id)}).isNull()) return false;
+    if (db().exec("UPDATE tblRenters SET BalDue = ? WHERE RenterID = ?", {amount(amountDue), text(renterId)}) != 1)
+        return false;
+    db().exec("INSERT INTO tblInvoices (InvoiceID, InvoiceNo, InvoiceDate, RenterID, Renter,"
+              " LName, FName, MName, Add1, Add2, City, State, Zip, Country, Building, Unit, UnitType,"
+              " OldBal, Deposit, RentRate, UtilitiesFee, PetFee, ParkingFee, CreditCheckFee, SetupFee,"
+              " OtherFee, LateFee, SubTotal, Tax, BalDue)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+              " ?, ?, ?)",
+              values);
+    advanceCounter(db(), Counter::Invoice, *number);
+    tx.commit();
+    return true;
+}
+
+// No statement number comes with a payment: its InvoiceID stays empty (NULL).
+bool SqlRecordStore::AddPayment(const Texts& paymentFields, const Amounts& paymentAmounts, const QDate& date) {
+    const QString id = at(paymentFields, 15, kPaymentFields);
+    const auto number = idNumber(id, counterPrefix(Counter::Payment));
+    if (!number) return false;
+    const QString renterId = at(paymentFields, 14, kPaymentFields);
+    const float balance = at(paymentAmounts, 13, kPaymentAmounts);
+    QVariantList values{text(id), storeval::date(date), text(renterId), text(at(paymentFields, 13, kPaymentFields))};
+    for (int i = 0; i <= 12; ++i) values << text(at(paymentFields, i, kPaymentFields));  // names .. PayType
+    values << amount(at(paymentAmounts, 0, kPaymentAmounts)) << amount(0.0f);            // OldBal, Deposit
+    for (int i = 1; i <= 13; ++i) values << amount(at(paymentAmounts, i, kPaymentAmounts));
+
+    sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblPayments WHERE PayID = ?", {text(id)}).isNull()) return false;
+    if (db().exec("UPDATE tblRenters SET BalDue = ?, LastPayDate = ? WHERE RenterID = ?",
+                  {amount(balance), storeval::date(date), text(renterId)}) != 1)
+        return false;
+    db().exec("INSERT INTO tblPayments (PayID, PayDate, RenterID, Renter,"
+              " LName, FName, MName, Add1, Add2, City, State, Zip, Country, Building, Unit, UnitType,"
+              " PayType, OldBal, Deposit, RentRate, UtilitiesFee, PetFee, ParkingFee, CreditCheckFee,"
+              " SetupFee, OtherFee, LateFee, SubTotal, Tax, AmtDue, PayAmount, BalDue)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+              " ?, ?, ?, ?, ?)",
+              values);
+    advanceCounter(db(), Counter::Payment, *number);
+    tx.commit();
+    return true;
+}

@@ -1,0 +1,182 @@
+// Contractors, work orders and change orders.
+#include "recordstore/RecordStore.h"
+
+using namespace storeval;
+
+namespace {
+
+constexpr char kContractorFields[] = "ContractorFields";
+constexpr char kWorkOrderFields[] = "WorkOrderFields";
+constexpr char kWorkOrderAmounts[] = "WorkOrderAmounts";
+constexpr char kWorkOrderDates[] = "WorkOrderDates";
+constexpr char kChangeOrderFields[] = "ChangeOrderFields";
+constexpr char kChangeOrderDates[] = "ChangeOrderDates";
+
+// Hours, HrRate, Labor, Materials, Other, WOTotal: elements 0 to 5.
+void appendCosts(QVariantList& v, const QList<float>& a) {
+    for (int i = 0; i <= 5; ++i) v << amount(at(a, i, kWorkOrderAmounts));
+}
+
+}  // namespace
+
+// ---- contractors -----------------------------------------------------------------------
+
+bool SqlRecordStore::AddContractor(const Texts& contractorFields) {
+    const QString id = at(contractorFields, 18, kContractorFields);
+    const auto number = idNumber(id, counterPrefix(Counter::Contractor));
+    if (!number) return false;
+    QVariantList values{text(id)};
+    for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
+
+    sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(id)}).isNull()) return false;
+    db().exec("INSERT INTO tblContractors (ContractorID, Contractor, Add1, Add2, City, State, Zip,"
+              " Country, Phone1, Agent, Phone2, Licensed, LicenseNo, Permit, PermitNo, Bonded, Insured,"
+              " InsuranceCo, Specialty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              values);
+    advanceCounter(db(), Counter::Contractor, *number);
+    tx.commit();
+    return true;
+}
+
+bool SqlRecordStore::UpdateContractor(const Texts& contractorFields) {
+    QVariantList values;
+    for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
+    values << text(at(contractorFields, 18, kContractorFields));
+    sql::Transaction tx(db());
+    const int changed = db().exec(
+        "UPDATE tblContractors SET Contractor = ?, Add1 = ?, Add2 = ?, City = ?, State = ?, Zip = ?,"
+        " Country = ?, Phone1 = ?, Agent = ?, Phone2 = ?, Licensed = ?, LicenseNo = ?, Permit = ?,"
+        " PermitNo = ?, Bonded = ?, Insured = ?, InsuranceCo = ?, Specialty = ? WHERE ContractorID = ?",
+        values);
+    if (changed != 1) return false;
+    tx.commit();
+    return true;
+}
+
+bool SqlRecordStore::DeleteContractor(const QString& contractorId) {
+    sql::Transaction tx(db());
+    if (db().exec("DELETE FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}) != 1) return false;
+    tx.commit();
+    return true;
+}
+
+Recordset SqlRecordStore::GetContractors() {
+    return read("SELECT ContractorID, Contractor, Add1, Add2, City, State, Zip, Country, Phone1, Agent,"
+                " Phone2, Licensed, LicenseNo, Permit, PermitNo, Bonded, Insured, InsuranceCo, Specialty"
+                " FROM tblContractors ORDER BY rowid");
+}
+
+// ---- work orders -----------------------------------------------------------------------
+
+// Stored open, with the unit's type; element 9 ("YES"/"NO") becomes the unit's InService.
+bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& workOrderAmounts,
+                                  const Dates& workOrderDates) {
+    const QString id = at(workOrderFields, 7, kWorkOrderFields);
+    const auto number = idNumber(id, counterPrefix(Counter::WorkOrder));
+    if (!number) return false;
+    const QString unitId = at(workOrderFields, 3, kWorkOrderFields);
+    const QString inService = at(workOrderFields, 9, kWorkOrderFields);
+    QVariantList values{text(id),
+                        text(at(workOrderFields, 0, kWorkOrderFields)),
+                        text(at(workOrderFields, 1, kWorkOrderFields)),
+                        text(at(workOrderFields, 2, kWorkOrderFields)),
+                        text(unitId),
+                        text(unitId),  // the unit's type, looked up
+                        text(at(workOrderFields, 4, kWorkOrderFields)),
+                        text(at(workOrderFields, 8, kWorkOrderFields)),
+                        text(at(workOrderFields, 5, kWorkOrderFields)),
+                        text(at(workOrderFields, 6, kWorkOrderFields)),
+                        date(at(workOrderDates, 0, kWorkOrderDates)),
+                        date(at(workOrderDates, 1, kWorkOrderDates))};
+    appendCosts(values, workOrderAmounts);
+
+    sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ?", {text(id)}).isNull()) return false;
+    db().exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, UnitType,"
+              " Contractor, ContractorID, Description, JobType, StartDate, WODate, Hours, HrRate, Labor,"
+              " Materials, Other, WOTotal, IsOpenOrder)"
+              " VALUES (?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?, ?, ?,"
+              " ?, ?, ?, ?, ?, ?, 'YES')",
+              values);
+    if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
+        db().exec("UPDATE tblUnits SET InService = ? WHERE UnitID = ?", {text(inService), text(unitId)});
+    advanceCounter(db(), Counter::WorkOrder, *number);
+    tx.commit();
+    return true;
+}
+
+// Closes an open work order with its open change orders.
+bool SqlRecordStore::CloseWorkOrder(const QString& workOrderId, const QDate& date) {
+    sql::Transaction tx(db());
+    const int changed = db().exec("UPDATE tblWorkOrders SET IsOpenOrder = 'NO', CloseDate = ?"
+                                  " WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'",
+                                  {storeval::date(date), text(workOrderId)});
+    if (changed != 1) return false;
+    db().exec("UPDATE tblChangeOrders SET IsOpenOrder = 'NO' WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'",
+              {text(workOrderId)});
+    tx.commit();
+    return true;
+}
+
+Recordset SqlRecordStore::GetOpenWorkOrders() {
+    return read("SELECT WorkOrderID, Building, Unit, Contractor, JobType, Description, WODate, StartDate,"
+                " Hours, HrRate, Labor, Materials, Other, WOTotal, BuildingID, UnitID, ContractorID, UnitType"
+                " FROM tblWorkOrders WHERE IsOpenOrder = 'YES' ORDER BY rowid");
+}
+
+// ---- change orders ---------------------------------------------------------------------
+
+// Stored open against an open work order. WODate keeps the day the change order was issued
+// (dates element 1), OrigWODate the work order's own date (element 2).
+bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amounts& workOrderAmounts,
+                                    const Dates& changeOrderDates) {
+    const QString id = at(changeOrderFields, 8, kChangeOrderFields);
+    const auto number = idNumber(id, counterPrefix(Counter::ChangeOrder));
+    if (!number) return false;
+    const QString workOrderId = at(changeOrderFields, 7, kChangeOrderFields);
+    const QString unitId = at(changeOrderFields, 3, kChangeOrderFields);
+    QVariantList values{text(id),
+                        text(workOrderId),
+                        text(at(changeOrderFields, 0, kChangeOrderFields)),
+                        text(at(changeOrderFields, 1, kChangeOrderFields)),
+                        text(at(changeOrderFields, 2, kChangeOrderFields)),
+                        text(unitId),
+                        text(unitId),  // the unit's type, looked up
+                        text(at(changeOrderFields, 4, kChangeOrderFields)),
+                        text(at(changeOrderFields, 9, kChangeOrderFields)),
+                        text(at(changeOrderFields, 5, kChangeOrderFields)),
+                        text(at(changeOrderFields, 6, kChangeOrderFields)),
+                        date(at(changeOrderDates, 0, kChangeOrderDates)),
+                        date(at(changeOrderDates, 1, kChangeOrderDates)),
+                        date(at(changeOrderDates, 2, kChangeOrderDates))};
+    appendCosts(values, workOrderAmounts);
+
+    sql::Transaction tx(db());
+    if (db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'",
+                    {text(workOrderId)})
+            .isNull())
+        return false;
+    if (!db().scalar("SELECT 1 FROM tblChangeOrders WHERE ChangeOrderID = ?", {text(id)}).isNull()) return false;
+    db().exec("INSERT INTO tblChangeOrders (ChangeOrderID, WorkOrderID, Building, BuildingID, Unit, UnitID,"
+              " UnitType, Contractor, ContractorID, JobType, Description, StartDate, WODate, OrigWODate,"
+              " Hours, HrRate, Labor, Materials, Other, WOTotal, IsOpenOrder)"
+              " VALUES (?, ?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?,"
+              " ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES')",
+              values);
+    advanceCounter(db(), Counter::ChangeOrder, *number);
+    tx.commit();
+    return true;
+}
+
+// Removes the latest open change order of the work order; False when it has none.
+bool SqlRecordStore::DeleteChangeOrder(const QString& workOrderId) {
+    sql::Transaction tx(db());
+    const int changed = db().exec(
+        "DELETE FROM tblChangeOrders WHERE rowid = (SELECT max(rowid) FROM tblChangeOrders"
+        " WHERE WorkOrderID = ? AND IsOpenOrder = 'YES')",
+        {text(workOrderId)});
+    if (changed != 1) return false;
+    tx.commit();
+    return true;
+}

@@ -1,0 +1,168 @@
+// Renters and closed renter accounts.
+//
+// A renter occupies the unit its UnitID names: that unit is not vacant and carries the renter's
+// full name in its Renter text. A move, a delete and a close-out give the unit back (vacant, no
+// renter). A closed account leaves tblRenters, so the renter lists and reports show only active
+// renters; its row is kept whole in tblClosedRenters beside the close-out record.
+#include "recordstore/RecordStore.h"
+
+using namespace storeval;
+
+namespace {
+
+constexpr char kRenterFields[] = "RenterFields";
+constexpr char kRenterAmounts[] = "RenterAmounts";
+constexpr char kDeleteRenterKeys[] = "DeleteRenterKeys";
+constexpr char kCloseOutFields[] = "CloseOutFields";
+
+// LName .. Unit (elements 0 to 30), MoveInDate, then Deposit .. OtherFee (amounts 0 to 6).
+QVariantList renterValues(const QStringList& f, const QList<float>& a, const QDate& moveIn) {
+    QVariantList v;
+    for (int i = 0; i <= 30; ++i) v << text(at(f, i, kRenterFields));
+    v << date(moveIn);
+    for (int i = 0; i <= 6; ++i) v << amount(at(a, i, kRenterAmounts));
+    return v;
+}
+
+void giveBackUnit(sql::Database& db, const QString& unitId) {
+    if (unitId.isEmpty()) return;
+    db.exec("UPDATE tblUnits SET Vacant = 'YES', Renter = '' WHERE UnitID = ?", {text(unitId)});
+}
+
+void occupyUnit(sql::Database& db, const QString& unitId, const QString& fullName) {
+    if (unitId.isEmpty()) return;
+    db.exec("UPDATE tblUnits SET Vacant = 'NO', Renter = ? WHERE UnitID = ?", {text(fullName), text(unitId)});
+}
+
+}  // namespace
+
+// Element 33 names the unit to let, which must exist and be free; an empty element 33 stores
+// the renter without a unit. The building is the unit's own.
+bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renterFields, const QDate& date) {
+    const QString id = at(renterFields, 31, kRenterFields);
+    const auto number = idNumber(id, counterPrefix(Counter::Renter));
+    if (!number) return false;
+    const QString fullName = at(renterFields, 32, kRenterFields);
+    const QString unitId = at(renterFields, 33, kRenterFields);
+    const QString mailBox = at(renterFields, 34, kRenterFields);
+    QString buildingId = at(renterFields, 35, kRenterFields);
+    QVariantList values{text(id)};
+    values << renterValues(renterFields, renterAmounts, date);
+    values << amount(at(renterAmounts, 7, kRenterAmounts)) << amount(at(renterAmounts, 8, kRenterAmounts));
+
+    sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblRenters WHERE RenterID = ?", {text(id)}).isNull()) return false;
+    if (!unitId.isEmpty()) {
+        const QVariant unitBuilding = db().scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
+        if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
+        buildingId = unitBuilding.toString();
+    }
+    values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName);
+    db().exec("INSERT INTO tblRenters (RenterID, LName, FName, MName, Add1, Add2, City, State, Zip,"
+              " Country, Phone1, SSN, DOB, DL, DLState, Contact, ContactPhone, ContactAdd1, ContactCity,"
+              " ContactState, ContactZip, ContactCountry, Employer, EmployerPhone, Married, Spouse,"
+              " Children, Pets, PetType, Building, UnitType, Unit, MoveInDate, Deposit, RentRate, PetFee,"
+              " CreditCheckFee, SetupFee, ParkingFee, OtherFee, Tax, BalDue, MailBox, UnitID, BuildingID,"
+              " FullName)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+              " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              values);
+    occupyUnit(db(), unitId, fullName);
+    advanceCounter(db(), Counter::Renter, *number);
+    tx.commit();
+    return true;
+}
+
+// Element 33 names the renter's unit: when it differs from the stored one the renter moves
+// there (it must exist and be free) and the old unit is given back. Tax and BalDue are taken
+// only while no statement or payment has been stored for the renter: after that the balance
+// is the accounts' and the recomputed move-in total would overwrite it.
+bool SqlRecordStore::UpdateRenter(const Amounts& renterAmounts, const Texts& renterFields, const QDate& date) {
+    const QString id = at(renterFields, 31, kRenterFields);
+    const QString fullName = at(renterFields, 32, kRenterFields);
+    const QString sentUnitId = at(renterFields, 33, kRenterFields);
+    const QString mailBox = at(renterFields, 35, kRenterFields);
+    QVariantList values = renterValues(renterFields, renterAmounts, date);
+    const float tax = at(renterAmounts, 7, kRenterAmounts);
+    const float balance = at(renterAmounts, 8, kRenterAmounts);
+
+    sql::Transaction tx(db());
+    const Recordset current = read("SELECT UnitID, BuildingID FROM tblRenters WHERE RenterID = ?", {text(id)});
+    if (current.isEmpty()) return false;
+    const QString currentUnitId = current.value(0).toString();
+    QString buildingId = current.value(1).toString();
+    const QString unitId = sentUnitId.isEmpty() ? currentUnitId : sentUnitId;
+    if (unitId != currentUnitId) {
+        const QVariant unitBuilding = db().scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
+        if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
+        buildingId = unitBuilding.toString();
+        giveBackUnit(db(), currentUnitId);
+    }
+    values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName) << text(id);
+    db().exec("UPDATE tblRenters SET LName = ?, FName = ?, MName = ?, Add1 = ?, Add2 = ?, City = ?,"
+              " State = ?, Zip = ?, Country = ?, Phone1 = ?, SSN = ?, DOB = ?, DL = ?, DLState = ?,"
+              " Contact = ?, ContactPhone = ?, ContactAdd1 = ?, ContactCity = ?, ContactState = ?,"
+              " ContactZip = ?, ContactCountry = ?, Employer = ?, EmployerPhone = ?, Married = ?,"
+              " Spouse = ?, Children = ?, Pets = ?, PetType = ?, Building = ?, UnitType = ?, Unit = ?,"
+              " MoveInDate = ?, Deposit = ?, RentRate = ?, PetFee = ?, CreditCheckFee = ?,"
+              " SetupFee = ?, ParkingFee = ?, OtherFee = ?, MailBox = ?, UnitID = ?, BuildingID = ?,"
+              " FullName = ? WHERE RenterID = ?",
+              values);
+    const bool hasAccounts =
+        !db().scalar("SELECT 1 FROM tblInvoices WHERE RenterID = ?1"
+                     " UNION ALL SELECT 1 FROM tblPayments WHERE RenterID = ?1 LIMIT 1",
+                     {text(id)})
+             .isNull();
+    if (!hasAccounts)
+        db().exec("UPDATE tblRenters SET Tax = ?, BalDue = ? WHERE RenterID = ?",
+                  {amount(tax), amount(balance), text(id)});
+    occupyUnit(db(), unitId, fullName);
+    tx.commit();
+    return true;
+}
+
+// Element 0 names the renter; the renter's own stored unit is given back (element 1 is only
+// the unit the window's list stood on).
+bool SqlRecordStore::DeleteRenter(const Texts& deleteRenterKeys) {
+    const QString id = at(deleteRenterKeys, 0, kDeleteRenterKeys);
+    sql::Transaction tx(db());
+    const QVariant unitId = db().scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?", {text(id)});
+    if (unitId.isNull()) return false;
+    db().exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(id)});
+    giveBackUnit(db(), unitId.toString());
+    tx.commit();
+    return true;
+}
+
+Recordset SqlRecordStore::GetRenters() {
+    return read("SELECT * FROM tblRenters ORDER BY rowid");
+}
+
+// Element 12 names the renter, element 14 the new close-out. The renter's row moves to
+// tblClosedRenters and the unit becomes vacant; the balance stays with the close-out record.
+bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float balance, const QDate& date) {
+    const QString id = at(closeOutFields, 14, kCloseOutFields);
+    const auto number = idNumber(id, counterPrefix(Counter::CloseOut));
+    if (!number) return false;
+    const QString renterId = at(closeOutFields, 12, kCloseOutFields);
+    QVariantList values{text(id), text(renterId)};
+    for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
+    values << text(at(closeOutFields, 13, kCloseOutFields)) << amount(balance) << storeval::date(date);
+
+    sql::Transaction tx(db());
+    const QVariant unitId = db().scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?",
+                                        {text(renterId)});
+    if (unitId.isNull()) return false;
+    if (!db().scalar("SELECT 1 FROM tblCloseOuts WHERE CloseOutID = ?", {text(id)}).isNull()) return false;
+    db().exec("INSERT INTO tblCloseOuts (CloseOutID, RenterID, LName, FName, MName, Building, Unit,"
+              " PaidInFull, FwdAddress, FwdCity, FwdState, FwdPhone, Reason, UnitID, BuildingID,"
+              " Balance, MoveOutDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              values);
+    db().exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
+              {text(id), text(renterId)});
+    db().exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(renterId)});
+    giveBackUnit(db(), unitId.toString());
+    advanceCounter(db(), Counter::CloseOut, *number);
+    tx.commit();
+    return true;
+}
