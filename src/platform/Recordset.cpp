@@ -64,5 +64,7 @@ QVariant Recordset::value(int column) const {
 QString Recordset::text(const QString& column) const {
     const QVariant v = value(column);
     if (v.isNull()) throw RunError(ErrNo::InvalidUseOfNull);
+    // A 32-bit amount shows its own digits (0.0525), not those of its double (0.0524999983...).
+    if (v.typeId() == QMetaType::Float) return QString::number(double(v.toFloat()), 'g', 7);
     return v.toString();
 }

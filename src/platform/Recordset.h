@@ -29,7 +29,8 @@ public:
     QVariant value(const QString& column) const;
     QVariant value(int column) const;
     bool isNull(const QString& column) const { return value(column).isNull(); }
-    // The value as text; a null raises 94 (invalid use of null).
+    // The value as text; a null raises 94 (invalid use of null). A 32-bit float gives at most
+    // 7 significant digits ("0.0525"); note that QVariant(float).toString() does not.
     QString text(const QString& column) const;
 
     // Direct access to every row, for list models that hold the result.

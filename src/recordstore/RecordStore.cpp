@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <charconv>
+#include <sqlcipher/sqlite3.h>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +63,18 @@ const CounterSql& counterSql(Counter kind) {
          "UPDATE tblCounters SET NewPaymentID = max(NewPaymentID, ?1)"},
     };
     return table[static_cast<int>(kind)];
+}
+
+// tenvora_upper(text): the text in upper case by Unicode rules, as the windows upper-case it
+// (SQLite's own upper() knows only ASCII letters).
+void upperFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const QByteArray upper = QString::fromUtf8(bytes, sqlite3_value_bytes(args[0])).toUpper().toUtf8();
+    sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -151,6 +164,10 @@ sql::Database& SqlRecordStore::db() {
         const QString key = AppSettings::databasePassword(appFolder_);
         sql::Database opened = sql::Database::openExisting(databasePath_, key);
         schema::checkVersion(opened, databasePath_);
+        const int rc = sqlite3_create_function(opened.handle(), "tenvora_upper", 1,
+                                               SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFunction,
+                                               nullptr, nullptr);
+        if (rc != SQLITE_OK) opened.raise(rc, "Registering tenvora_upper");
         db_ = std::move(opened);
     }
     return db_;
@@ -165,11 +182,28 @@ Recordset SqlRecordStore::read(const char* sqlText, const QVariantList& params) 
         names << st.columnName(i);
         dateColumn << isDateColumn(names.last());
     }
+    // A text equal to the one above it in its column shares that one's string: flags, building
+    // names and telephones repeat from row to row, and a long list then costs far fewer strings.
+    struct LastText {
+        QByteArray bytes;
+        QVariant value;
+    };
+    QList<LastText> last(names.size());
     QList<QVariantList> rows;
     while (st.step()) {
         QVariantList row;
         row.reserve(names.size());
         for (int i = 0; i < names.size(); ++i) {
+            const QByteArrayView utf8 = st.columnText(i);
+            if (!utf8.isNull() && !dateColumn[i]) {
+                LastText& seen = last[i];
+                if (seen.value.isNull() || utf8 != QByteArrayView(seen.bytes)) {
+                    seen.bytes = utf8.toByteArray();
+                    seen.value = QVariant(QString::fromUtf8(utf8));
+                }
+                row << seen.value;
+                continue;
+            }
             QVariant v = st.column(i);
             if (v.typeId() == QMetaType::Double) {
                 v = QVariant(float(v.toDouble()));

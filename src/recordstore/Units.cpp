@@ -135,6 +135,6 @@ Recordset SqlRecordStore::FindOccupiedUnit(const QString& unitId) {
 // Unit numbers are compared in upper case, as the windows store them.
 Recordset SqlRecordStore::FindUnitInBuilding(const QString& unitNumber, const QString& buildingId) {
     return read("SELECT UnitID, Unit FROM tblUnits WHERE BuildingID = ?1"
-                " AND (Unit = ?2 OR upper(Unit) = upper(?2)) ORDER BY rowid",
+                " AND tenvora_upper(Unit) = ?2 ORDER BY rowid",
                 {text(buildingId), text(unitNumber.toUpper())});
 }

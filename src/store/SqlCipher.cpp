@@ -78,13 +78,15 @@ Database Database::openExisting(const QString& path, const QString& key) {
         throw RunError(ErrNo::DatabaseError,
                        QStringLiteral("The database file %1 is not encrypted").arg(path));
     Database db = openKeyed(path, key, SQLITE_OPEN_READWRITE);
-    // Reading the schema is the first read that needs the right key.
-    try {
-        db.scalar("SELECT count(*) FROM sqlite_master");
-    } catch (const RunError&) {
+    // Reading the schema is the first read that needs the right key; a file that another
+    // program holds locked is told apart from a wrong key.
+    const int rc = sqlite3_exec(db.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw RunError(ErrNo::DatabaseError,
+                       QStringLiteral("The database file %1 is locked by another program").arg(path));
+    if (rc != SQLITE_OK)
         throw RunError(ErrNo::DatabaseError,
                        QStringLiteral("The database password is wrong or the file is damaged: %1").arg(path));
-    }
     db.exec("PRAGMA journal_mode = DELETE");
     db.exec("PRAGMA synchronous = FULL");
     db.exec("PRAGMA foreign_keys = ON");
@@ -212,6 +214,12 @@ QVariant Statement::column(int i) const {
         return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
                                           sqlite3_column_bytes(stmt_, i)));
     }
+}
+
+QByteArrayView Statement::columnText(int i) const {
+    if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(text ? text : "", sqlite3_column_bytes(stmt_, i));
 }
 
 Transaction::Transaction(Database& db) : db_(db) {

@@ -2,6 +2,7 @@
 
 #include "platform/Recordset.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -61,6 +62,9 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QVariant column(int i) const;
+    // The value of a text column as UTF-8 bytes, valid until the next step; null when the
+    // value is not a text.
+    QByteArrayView columnText(int i) const;
 
 private:
     Database& db_;

@@ -59,3 +59,16 @@ TEST(Recordset, ClosedRecordsetRefusesUse) {
 }
 
 }  // namespace
+
+TEST(Recordset, FloatFieldTextShowsTheFloatsOwnDigits) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0.0525f, "0.0525"}, {12.34f, "12.34"}, {650.0f, "650"}, {1052.5f, "1052.5"}, {1.0f / 3, "0.3333333"}};
+    for (const auto& c : cases) {
+        Recordset rs({"Amount"}, {{QVariant(c.value)}});
+        EXPECT_EQ(rs.text("Amount"), c.text);
+    }
+    Recordset whole({"N"}, {{QVariant(qlonglong(42))}});
+    EXPECT_EQ(whole.text("N"), "42");
+}

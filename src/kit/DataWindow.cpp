@@ -1,0 +1,208 @@
+#include "kit/DataWindow.h"
+
+#include "kit/Look.h"
+#include "kit/MessageRoads.h"
+#include "kit/RecordList.h"
+#include "kit/StatusPanels.h"
+#include "platform/Files.h"
+#include "platform/Pointer.h"
+#include "store/modGlobal.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+QIcon pictureOf(const QString& relative) {
+    const QString path = Files::AppPath(relative);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+};
+
+ButtonSpec specOf(Button b) {
+    switch (b) {
+    case Button::Save: return {"cmdSave", "&Save"};
+    case Button::Delete: return {"cmdDelete", "&Delete"};
+    case Button::Reload: return {"cmdReload", "&Reload"};
+    case Button::Help: return {"cmdHelp", "&Help"};
+    case Button::Clear: return {"cmdClear", "&Clear"};
+    case Button::Exit: return {"cmdExit", "e&Xit"};
+    }
+    return {"", ""};
+}
+
+}  // namespace
+
+DataWindow::DataWindow(const QString& title, QWidget* parent)
+    : QWidget(parent), title_(title), enterChain_(new AdvanceFocusOnEnter(this)) {
+    setWindowTitle(FormCaption(title));
+    setWindowIcon(pictureOf(QStringLiteral("images/velmora.ico")));
+    setFont(Look::WindowFont());
+    Look::PaintWhite(this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(Twips(90), Twips(90), Twips(90), Twips(90));
+    content->setSpacing(Twips(90));
+    header_ = Look::MakeHeaderLabel(CompanySettings.Business, this);
+    content->addWidget(header_);
+    body_ = new QVBoxLayout;
+    body_->setSpacing(Twips(90));
+    content->addLayout(body_);
+    outer->addLayout(content, 1);
+    status_ = new StatusPanels(this);
+    outer->addWidget(status_);
+
+    // "Press F-1 For Help": the help pages at their start.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, [] { OpenHelpTopic(); });
+}
+
+FieldGrid* DataWindow::makeFields(const QList<Field>& table, const GridGeometry& geometry) {
+    return new FieldGrid(table, *this, geometry, this);
+}
+
+FieldGrid* DataWindow::addFields(const QList<Field>& table, const GridGeometry& geometry) {
+    FieldGrid* grid = makeFields(table, geometry);
+    body_->addWidget(grid);
+    return grid;
+}
+
+RecordList* DataWindow::addList(const QString& name, const QList<ListColumn>& columns, int heightTwips) {
+    auto* list = new RecordList(columns, this);
+    list->setObjectName(name);
+    list->setFixedHeight(Twips(heightTwips));
+    body_->addWidget(list);
+    return list;
+}
+
+QWidget* DataWindow::addRule() {
+    auto* rule = new QFrame(this);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setLineWidth(2);
+    body_->addWidget(rule);
+    return rule;
+}
+
+QWidget* DataWindow::makeButtons(const QList<Button>& list, Qt::Orientation orientation) {
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("buttonRow"));
+    auto* layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Twips(525));
+    layout->addStretch(1);
+    for (Button b : list) {
+        const ButtonSpec spec = specOf(b);
+        auto* button = new QPushButton(QString::fromLatin1(spec.caption), row);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setFont(Look::ButtonFont());
+        button->setFixedSize(Twips(1275), Twips(555));
+        button->setAutoDefault(true);  // Enter on a focused button presses it
+        layout->addWidget(button);
+        buttons_.insert(b, button);
+        if (b == Button::Exit) connect(button, &QPushButton::clicked, this, [this] { PassOver([this] { closeWindow(); }); });
+        if (b == Button::Help) {
+            button->setIcon(pictureOf(QStringLiteral("images/help.ico")));
+            connect(button, &QPushButton::clicked, this, [this] { OpenHelpTopic(helpTopic_); });
+        }
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* DataWindow::addButtons(const QList<Button>& list, Qt::Orientation orientation) {
+    QWidget* row = makeButtons(list, orientation);
+    body_->addWidget(row);
+    return row;
+}
+
+QComboBox* DataWindow::addHiddenList(int index) {
+    auto* list = new QComboBox(this);
+    list->setVisible(false);
+    adopt(index, list);
+    return list;
+}
+
+QLabel* DataWindow::addHiddenLabel(const QString& name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setVisible(false);
+    return label;
+}
+
+QPushButton* DataWindow::button(Button which) const {
+    return buttons_.value(which);
+}
+
+void DataWindow::setTabOrderList(const QList<QWidget*>& order) {
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        if (order[i] && order[i + 1]) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void DataWindow::setClientSizeTwips(int width, int height) {
+    clientSize_ = QSize(Twips(width), Twips(height));
+}
+
+QSize DataWindow::fixedSize() const {
+    return sizeHint().expandedTo(clientSize_);
+}
+
+void DataWindow::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+    else close();
+}
+
+void DataWindow::anotherOrClose(bool another, const std::function<void()>& clear) {
+    SetScreenPointer(Pointer::Hourglass);
+    if (another && clear) PassOver(clear);
+    Files::PumpEvents();
+    SetScreenPointer(Pointer::Default);
+    if (!another) closeWindow();
+}
+
+void DataWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    if (objectName().isEmpty()) setObjectName(QString::fromLatin1(metaObject()->className()));
+    setFixedSize(fixedSize());
+    if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+DataWindow* ShowChildOnce(QMdiArea* area, const char* className, const std::function<DataWindow*()>& make) {
+    const QString name = QString::fromLatin1(className);
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        auto* open = qobject_cast<DataWindow*>(sub->widget());
+        if (!open || open->objectName() != name) continue;
+        if (sub->isMinimized()) sub->showNormal();
+        area->setActiveSubWindow(sub);
+        sub->raise();
+        return open;
+    }
+    DataWindow* window = make();
+    window->setObjectName(name);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (window->hasMinimizeButton()) flags |= Qt::WindowMinimizeButtonHint;
+    window->setFixedSize(window->fixedSize());
+    QMdiSubWindow* sub = area->addSubWindow(window, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(window->windowIcon());
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());  // a fixed border: the child window keeps its size
+    sub->show();
+    return window;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// The frame every data window is built on, so that a window is its field table plus its own
+// handlers:
+//
+//   class frmAddBuilding : public DataWindow {
+//       Q_OBJECT
+//   public:
+//       frmAddBuilding() : DataWindow("Add Building") {
+//           addFields(kBuildingFields);                  // txtBox(0) .. txtBox(19)
+//           addButtons({Button::Save, Button::Help, Button::Clear, Button::Exit});
+//           setHelpTopic("buildings.htm");
+//           enterChain().linkInOrder(txtBoxRange(0, 19) << cmdSave());
+//           setTabOrderList(txtBoxRange(0, 19) << cmdSave() << cmdHelp() << cmdClear() << cmdExit());
+//           setFocusOnOpen(txtBox(0));
+//           connect(cmdSave(), &QPushButton::clicked, this, &frmAddBuilding::cmdSave_Click);
+//           connect(cmdClear(), &QPushButton::clicked, this, &frmAddBuilding::cmdClear_Click);
+//       }
+//   };
+//
+// The frame gives: the caption (FormCaption), the window icon images/velmora.ico (none when the
+// file is missing), a white background in Arial 9.75 pt bold, lblHeader with the business name
+// of CompanySettings (the company windows set "Company Information"), the status bar, F1 for
+// the help start page, and a window that the main window shows once (ShowChildOnce).
+// Control arrays (txtBox(i), chkBox(i), cboBox(i), datBox(i), optBox(i)) come from ControlArrays.
+
+#include "kit/FieldGrid.h"
+#include "kit/FocusChain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class RecordList;
+struct ListColumn;
+class StatusPanels;
+
+// The buttons of a window's button row, with their names and captions:
+// cmdSave "&Save", cmdDelete "&Delete", cmdReload "&Reload", cmdHelp "&Help" (with the picture
+// images/help.ico), cmdClear "&Clear", cmdExit "e&Xit". Exit closes the window; Help opens the
+// window's help topic; the window connects the others.
+enum class Button { Save, Delete, Reload, Help, Clear, Exit };
+
+class DataWindow : public QWidget, public ControlArrays {
+    Q_OBJECT
+public:
+    explicit DataWindow(const QString& title, QWidget* parent = nullptr);
+
+    QString title() const { return title_; }
+    QLabel* lblHeader() const { return header_; }
+    StatusPanels* statusPanels() const { return status_; }
+    // The column between the header and the status bar where the window's parts go, top down.
+    QVBoxLayout* body() const { return body_; }
+
+    // ---- parts, each added at the bottom of body(); the make* forms only create ----
+    FieldGrid* addFields(const QList<Field>& table, const GridGeometry& geometry = {});
+    FieldGrid* makeFields(const QList<Field>& table, const GridGeometry& geometry = {});
+    // A list view across the window (objectName e.g. "lvBuildings"), heightTwips high.
+    RecordList* addList(const QString& name, const QList<ListColumn>& columns, int heightTwips);
+    QWidget* addRule();  // a horizontal rule across the window
+    QWidget* addButtons(const QList<Button>& buttons, Qt::Orientation orientation = Qt::Horizontal);
+    QWidget* makeButtons(const QList<Button>& buttons, Qt::Orientation orientation = Qt::Horizontal);
+    // A hidden drop-down list in the cboBox array (a picker's identifiers).
+    QComboBox* addHiddenList(int index);
+    // A hidden label holding an identifier ("lblID": the chosen record; empty when none).
+    QLabel* addHiddenLabel(const QString& name);
+
+    QPushButton* button(Button which) const;  // nullptr when the row has no such button
+    QPushButton* cmdSave() const { return button(Button::Save); }
+    QPushButton* cmdDelete() const { return button(Button::Delete); }
+    QPushButton* cmdReload() const { return button(Button::Reload); }
+    QPushButton* cmdHelp() const { return button(Button::Help); }
+    QPushButton* cmdClear() const { return button(Button::Clear); }
+    QPushButton* cmdExit() const { return button(Button::Exit); }
+
+    // ---- behaviour ----
+    AdvanceFocusOnEnter& enterChain() { return *enterChain_; }
+    void setHelpTopic(const QString& topic) { helpTopic_ = topic; }  // "buildings.htm"
+    QString helpTopic() const { return helpTopic_; }
+    void setTabOrderList(const QList<QWidget*>& order);
+    void setFocusOnOpen(QWidget* field) { firstFocus_ = field; }
+    // The design's client size (twips); the window is never smaller than its parts need.
+    void setClientSizeTwips(int width, int height);
+    // The window's fixed size: what its parts need, at least the design's client size.
+    QSize fixedSize() const;
+    void setMinimizeButton(bool on) { minimizeButton_ = on; }
+    bool hasMinimizeButton() const { return minimizeButton_; }
+
+    // Closes (unloads) the window: its child window in the main window, or itself.
+    void closeWindow();
+    // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
+    // closes the window. Both set the hourglass, let pending window events run once and
+    // restore the default pointer, as every save does.
+    void anotherOrClose(bool another, const std::function<void()>& clear);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString title_;
+    QLabel* header_;
+    QVBoxLayout* body_;
+    StatusPanels* status_;
+    AdvanceFocusOnEnter* enterChain_;
+    QMap<Button, QPushButton*> buttons_;
+    QString helpTopic_;
+    QPointer<QWidget> firstFocus_;
+    QSize clientSize_;
+    bool minimizeButton_ = false;
+    bool opened_ = false;
+};
+
+// The main window's road to a data window: each exists once. When it is open its child
+// window comes to the front with its contents as they were (nothing is made again); otherwise
+// `make` creates it (its Load) and it is shown as a fixed-size child without a maximize button,
+// unloaded when it closes. Returns the window; objectName is the class name. The main window
+// arranges its children afterwards (cascade) as it does after every opening.
+DataWindow* ShowChildOnce(QMdiArea* area, const char* className, const std::function<DataWindow*()>& make);
+
+template <class W>
+W* ShowChildOnce(QMdiArea* area) {
+    static_assert(std::is_base_of_v<DataWindow, W>, "a data window");
+    static_assert(!std::is_same_v<decltype(&W::metaObject), decltype(&DataWindow::metaObject)>,
+                  "the window class needs Q_OBJECT");
+    return static_cast<W*>(ShowChildOnce(area, W::staticMetaObject.className(), [] { return new W; }));
+}

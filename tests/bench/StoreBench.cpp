@@ -1,0 +1,116 @@
+// Benchmarks: AddUnit up to 10,000 units, GetUnitList of those 10,000 units, and the same rows
+// read by the sqlcipher command line. Run by hand:  build/tests/bench_store
+#include "platform/AppSettings.h"
+#include "platform/StoreLibrary.h"
+#include "store/IRecordStore.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kUnits = 10000;
+
+QStringList unitFields(int n) {
+    QStringList f;
+    f << "Maple Court" << "Apartment" << QStringLiteral("%1A").arg(n) << "Second" << "P-12";
+    for (int k = 5; k <= 11; ++k) f << QStringLiteral("555-01%1").arg(k);
+    for (int k = 12; k <= 35; ++k) f << ((k % 2) ? "YES" : "NO");
+    f << "B-1" << QStringLiteral("U-%1").arg(n) << QString();
+    return f;
+}
+
+// One application folder for the whole run: a new database, one building, the units so far.
+struct Folder {
+    QTemporaryDir dir;
+    std::unique_ptr<IRecordStore> store;
+    int units = 0;
+
+    Folder() {
+        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
+            throw std::runtime_error("tenvora-setup failed");
+        if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
+            throw std::runtime_error("the store library did not load");
+        store = StoreLibrary::Create(dir.path());
+        QStringList building;
+        for (int k = 0; k < 20; ++k) building << QStringLiteral("b%1").arg(k);
+        building[0] = "Maple Court";
+        building[18] = "B-1";
+        building[19] = QString();
+        if (!store->AddBuilding(building, 12000, kUnits)) throw std::runtime_error("AddBuilding refused");
+    }
+    bool addUnit() { return store->AddUnit(unitFields(++units), {650.0f, 325.5f, 1.5f, 0}, {850, 4, 2, 0}); }
+    void fillTo(int n) {
+        while (units < n)
+            if (!addUnit()) throw std::runtime_error("AddUnit refused");
+    }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+void BM_AddUnit(benchmark::State& state) {
+    Folder& f = folder();
+    for (auto _ : state)
+        if (!f.addUnit()) state.SkipWithError("AddUnit refused");
+    state.counters["units"] = f.units;
+}
+BENCHMARK(BM_AddUnit)->Iterations(kUnits)->Unit(benchmark::kMicrosecond);
+
+void BM_GetUnitList(benchmark::State& state) {
+    Folder& f = folder();
+    f.fillTo(kUnits);
+    int rows = 0;
+    for (auto _ : state) {
+        Recordset r = f.store->GetUnitList();
+        rows = r.rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows != kUnits) state.SkipWithError("GetUnitList did not give every unit");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_GetUnitList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same rows through the stock command line; the key goes in on standard input.
+void BM_SqlcipherCliUnits(benchmark::State& state) {
+    const QString cli = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (cli.isEmpty()) {
+        state.SkipWithError("sqlcipher is not on PATH");
+        return;
+    }
+    Folder& f = folder();
+    f.fillTo(kUnits);
+    const QByteArray script = "PRAGMA key = '" + AppSettings::databasePassword(f.dir.path()).toLatin1() +
+                              "';\nSELECT * FROM tblUnits;\n";
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(cli, {QStringLiteral("-batch"), f.dir.filePath("rent/zel.mgr")});
+        p.waitForStarted();
+        p.write(script);
+        p.closeWriteChannel();
+        p.waitForFinished(120000);
+        lines = p.readAllStandardOutput().count('\n');
+    }
+    if (lines != kUnits) state.SkipWithError("the command line did not give every unit");
+    state.counters["rows"] = double(lines);
+}
+BENCHMARK(BM_SqlcipherCliUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// A small data window built with the kit the way the program's windows are: a field table, a
+// list, a picker, a hidden lblID, the button row and its own handlers.
+
+#include "kit/DataWindow.h"
+#include "kit/Picker.h"
+#include "kit/RecordList.h"
+#include "platform/Recordset.h"
+#include "platform/RunError.h"
+#include "support/Fixtures.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+class KitTestWindow : public DataWindow {
+    Q_OBJECT
+public:
+    explicit KitTestWindow(bool selectOnArrival = false);
+
+    RecordList* lvThings = nullptr;
+    QLabel* lblID = nullptr;
+    Picker* buildings = nullptr;  // cboBox(0) with the hidden cboBox(2)
+    Picker* unitTypes = nullptr;  // cboBox(1), editable, no hidden list
+    QList<int> buildingChoices;         // every run of the building choice, with its position
+    QStringList phonesShown;            // what the building choice copied in, one per run
+
+    // What the store answers to a save: true, false, or an error raised.
+    std::function<bool()> store = [] { return true; };
+    int saves = 0;
+
+    void LoadList(const QList<QVariantList>& rows);
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void cmdClear_Click();
+    void lvThings_Choose(int row);
+
+private:
+    bool ValidateThing();
+};
+
+// A temporary application folder with the two pictures, the business name, United States
+// formats, recorded message boxes and the window shown and active.
+class KitTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void open(bool selectOnArrival = false);
+    static void writeIcon(const QString& path, const QColor& color);
+
+    std::unique_ptr<TempAppFolder> folder;
+    std::unique_ptr<MsgRecorder> boxes;
+    std::unique_ptr<KitTestWindow> w;
+    QLocale savedLocale;
+};
+
+inline const QStringList kThingFields{"ThingID", "Name", "SqFeet", "Rate"};

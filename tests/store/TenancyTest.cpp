@@ -1,0 +1,226 @@
+// Renters, moves, deletes, close-outs, statements and payments, read back through a second
+// connection.
+#include "store/StoreFixture.h"
+
+using namespace storetest;
+
+namespace {
+
+// The columns the renter elements go to, 0 to 30.
+const char* const kRenterColumns[31] = {
+    "LName",   "FName",        "MName",       "Add1",        "Add2",         "City",           "State",
+    "Zip",     "Country",      "Phone1",      "SSN",         "DOB",          "DL",             "DLState",
+    "Contact", "ContactPhone", "ContactAdd1", "ContactCity", "ContactState", "ContactZip", "ContactCountry",
+    "Employer", "EmployerPhone", "Married",   "Spouse",      "Children",     "Pets",           "PetType",
+    "Building", "UnitType",    "Unit"};
+
+QStringList statementFields(const QString& id, const QString& renterId) {
+    QStringList f;
+    for (int k = 0; k < 17; ++k) f << QStringLiteral("s%1").arg(k);
+    f[12] = "Lena  Moreau";
+    f[13] = renterId;
+    f[14] = f[15] = id;
+    f[16] = QString();
+    return f;
+}
+
+QStringList paymentFields(const QString& id, const QString& renterId, const QString& payType) {
+    QStringList f;
+    for (int k = 0; k < 17; ++k) f << QStringLiteral("p%1").arg(k);
+    f[12] = payType;
+    f[13] = "Lena  Moreau";
+    f[14] = renterId;
+    f[15] = id;
+    f[16] = QString();
+    return f;
+}
+
+class Tenancy : public StoreTest {
+protected:
+    void SetUp() override {
+        addBuildingAndUnit();
+        ASSERT_TRUE(store->AddUnit(unitFieldsAdd("B-1", "U-2", "2B"), unitAmounts(), unitCounts()));
+    }
+    Recordset renterRow(const QString& id) const {
+        return second().query("SELECT * FROM tblRenters WHERE RenterID = ?", {id});
+    }
+    Recordset unitRow(const QString& id) const {
+        return second().query("SELECT Vacant, Renter FROM tblUnits WHERE UnitID = ?", {id});
+    }
+};
+
+}  // namespace
+
+TEST_F(Tenancy, AddRenterStoresTheAddLayoutAndOccupiesTheUnit) {
+    const QStringList f = renterFieldsAdd("R-1", "U-1", "B-1");
+    ASSERT_TRUE(store->AddRenter(renterAmounts(52.5f, 1052.5f), f, QDate(2024, 3, 15)));
+
+    const Recordset r = renterRow("R-1");
+    ASSERT_EQ(r.rowCount(), 1);
+    for (int i = 0; i <= 30; ++i) EXPECT_EQ(r.value(kRenterColumns[i]).toString(), f[i]) << kRenterColumns[i];
+    EXPECT_EQ(r.value("FullName").toString(), "Lena  Moreau");
+    EXPECT_EQ(r.value("UnitID").toString(), "U-1");
+    EXPECT_EQ(r.value("MailBox").toString(), "MB-7");
+    EXPECT_EQ(r.value("BuildingID").toString(), "B-1");
+    EXPECT_EQ(r.value("MoveInDate").toString(), "2024-03-15");
+    EXPECT_DOUBLE_EQ(r.value("Deposit").toDouble(), 300.0);
+    EXPECT_DOUBLE_EQ(r.value("OtherFee").toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(r.value("Tax").toDouble(), 52.5);
+    EXPECT_DOUBLE_EQ(r.value("BalDue").toDouble(), 1052.5);
+    EXPECT_TRUE(r.value("LastPayDate").isNull());
+
+    const Recordset u = unitRow("U-1");
+    EXPECT_EQ(u.value("Vacant").toString(), "NO");
+    EXPECT_EQ(u.value("Renter").toString(), "Lena  Moreau");
+
+    // Read through the store: dates as dates, amounts as 32-bit floats.
+    const Recordset list = store->GetRenters();
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.columns().first(), "RenterID");
+    EXPECT_EQ(list.columns().at(43), "UnitID");
+    EXPECT_EQ(list.value("MoveInDate").toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(list.value("SetUpFee").typeId(), QMetaType::Float);
+    EXPECT_EQ(list.text("BalDue"), "1052.5");
+    EXPECT_EQ(store->GetNewRenterID().value("NewRenterID").toLongLong(), 1);
+}
+
+TEST_F(Tenancy, AddRenterRefusesAnOccupiedOrUnknownUnit) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "U-1", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "U-8", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-2", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_EQ(count("SELECT count(*) FROM tblRenters"), 1);
+    // Without a unit the renter is stored and occupies nothing.
+    EXPECT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_EQ(unitRow("U-2").value("Vacant").toString(), "YES");
+}
+
+TEST_F(Tenancy, UpdateRenterMovesToAnotherUnitAndGivesTheOldOneBack) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    QStringList f = renterFieldsAdd("R-1", "U-2", "", "Moreau-Roy", "2B");
+    f[32] = "Lena  Moreau-Roy";
+    f[34] = "1A";  // the unit shown when the renter was chosen
+    f[35] = "MB-9";
+    ASSERT_TRUE(store->UpdateRenter(renterAmounts(1, 2), f, QDate(2024, 4, 1)));
+
+    const Recordset r = renterRow("R-1");
+    EXPECT_EQ(r.value("LName").toString(), "Moreau-Roy");
+    EXPECT_EQ(r.value("Unit").toString(), "2B");
+    EXPECT_EQ(r.value("UnitID").toString(), "U-2");
+    EXPECT_EQ(r.value("BuildingID").toString(), "B-1");
+    EXPECT_EQ(r.value("MailBox").toString(), "MB-9");
+    EXPECT_EQ(r.value("MoveInDate").toString(), "2024-04-01");
+    EXPECT_EQ(unitRow("U-1").value("Vacant").toString(), "YES");
+    EXPECT_EQ(unitRow("U-1").value("Renter").toString(), "");
+    EXPECT_EQ(unitRow("U-2").value("Vacant").toString(), "NO");
+    EXPECT_EQ(unitRow("U-2").value("Renter").toString(), "Lena  Moreau-Roy");
+    EXPECT_TRUE(store->FindOccupiedUnit("U-1").isEmpty());
+
+    // A move into an occupied unit, or an unknown renter, is refused.
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "U-1", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_FALSE(store->UpdateRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 4, 1)));
+    EXPECT_FALSE(store->UpdateRenter(renterAmounts(), renterFieldsAdd("R-7", "U-2", "B-1"), QDate(2024, 4, 1)));
+    EXPECT_EQ(renterRow("R-1").value("UnitID").toString(), "U-2");
+}
+
+TEST_F(Tenancy, UpdateRenterKeepsTheBalanceOnceAccountsExist) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(50, 1000), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    // No statement yet: the corrected move-in total is taken.
+    ASSERT_TRUE(store->UpdateRenter(renterAmounts(60, 1200), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_DOUBLE_EQ(renterRow("R-1").value("BalDue").toDouble(), 1200.0);
+
+    QList<float> amounts(13, 0.0f);
+    amounts[11] = 651.0f;
+    ASSERT_TRUE(store->AddInvoice(statementFields("S-1", "R-1"), amounts, QDate(2024, 2, 1)));
+    ASSERT_TRUE(store->UpdateRenter(renterAmounts(60, 1200), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_DOUBLE_EQ(renterRow("R-1").value("BalDue").toDouble(), 651.0);
+    EXPECT_DOUBLE_EQ(renterRow("R-1").value("Tax").toDouble(), 60.0);
+}
+
+TEST_F(Tenancy, DeleteRenterGivesBackItsOwnUnit) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    // Element 1 is only where the window's unit list stood; the renter's own unit is freed.
+    EXPECT_TRUE(store->DeleteRenter({"R-1", "U-2", ""}));
+    EXPECT_EQ(count("SELECT count(*) FROM tblRenters"), 0);
+    EXPECT_EQ(unitRow("U-1").value("Vacant").toString(), "YES");
+    EXPECT_EQ(unitRow("U-1").value("Renter").toString(), "");
+    EXPECT_FALSE(store->DeleteRenter({"R-1", "", ""}));
+}
+
+TEST_F(Tenancy, CloseOutKeepsTheAccountAndFreesTheUnit) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(10, 125.5f), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    QStringList f;
+    f << "Moreau" << "Lena" << "" << "Maple Court" << "1A" << "NO" << "9 Far Rd" << "Hull" << "qc"
+      << "819-555-0000" << "Moved away" << "U-1" << "R-1" << "B-1" << "CR-1" << "";
+    ASSERT_TRUE(store->CloseOutRenter(f, 125.5f, QDate(2024, 6, 30)));
+
+    sql::Database db = second();
+    const Recordset c = db.query("SELECT * FROM tblCloseOuts");
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(c.value("CloseOutID").toString(), "CR-1");
+    EXPECT_EQ(c.value("RenterID").toString(), "R-1");
+    EXPECT_EQ(c.value("FwdState").toString(), "qc");  // texts as typed
+    EXPECT_EQ(c.value("Reason").toString(), "Moved away");
+    EXPECT_EQ(c.value("PaidInFull").toString(), "NO");
+    EXPECT_DOUBLE_EQ(c.value("Balance").toDouble(), 125.5);
+    EXPECT_EQ(c.value("MoveOutDate").toString(), "2024-06-30");
+    EXPECT_EQ(db.scalar("SELECT SSN FROM tblClosedRenters WHERE CloseOutID = 'CR-1'").toString(), "r10");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblRenters").toInt(), 0);
+    EXPECT_TRUE(store->GetRenters().isEmpty());
+    EXPECT_EQ(unitRow("U-1").value("Vacant").toString(), "YES");
+    EXPECT_EQ(store->GetNewCloseOutID().value("NewCloseOutID").toLongLong(), 1);
+
+    f[14] = "CR-2";
+    EXPECT_FALSE(store->CloseOutRenter(f, 0, QDate(2024, 6, 30)));  // closed already
+}
+
+TEST_F(Tenancy, StatementStoresItsColumnsAndCarriesTheBalance) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(0, 100), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    QList<float> a{100, 650, 40, 25, 20, 15, 10, 5, 35, 800, 42, 942, 0};
+    ASSERT_TRUE(store->AddInvoice(statementFields("S-1", "R-1"), a, QDate(2024, 2, 1)));
+
+    sql::Database db = second();
+    const Recordset s = db.query("SELECT * FROM tblInvoices WHERE InvoiceID = 'S-1'");
+    ASSERT_EQ(s.rowCount(), 1);
+    EXPECT_EQ(s.value("InvoiceNo").toString(), "S-1");
+    EXPECT_EQ(s.value("InvoiceDate").toString(), "2024-02-01");
+    EXPECT_EQ(s.value("Renter").toString(), "Lena  Moreau");
+    EXPECT_EQ(s.value("Add1").toString(), "s3");
+    EXPECT_EQ(s.value("Country").toString(), "s8");
+    const char* amountColumns[] = {"OldBal",   "RentRate", "UtilitiesFee", "PetFee",   "ParkingFee", "CreditCheckFee",
+                                   "SetupFee", "OtherFee", "LateFee",      "SubTotal", "Tax",        "BalDue"};
+    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(s.value(amountColumns[i]).toDouble(), a[i]) << amountColumns[i];
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT BalDue FROM tblRenters WHERE RenterID = 'R-1'").toDouble(), 942.0);
+    EXPECT_EQ(store->GetNewInvoiceID().value("NewInvoiceID").toLongLong(), 1);
+
+    EXPECT_FALSE(store->AddInvoice(statementFields("S-1", "R-1"), a, QDate(2024, 2, 1)));  // number taken
+    EXPECT_FALSE(store->AddInvoice(statementFields("S-2", "R-9"), a, QDate(2024, 2, 1)));  // no such renter
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblInvoices").toInt(), 1);
+}
+
+TEST_F(Tenancy, PaymentStoresItsColumnsAndCarriesTheBalance) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(0, 651), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    QList<float> a{651, 650, 0, 0, 0, 0, 0, 1, 0, 651, 0, 651, 651, 0, 0};
+    ASSERT_TRUE(store->AddPayment(paymentFields("P-1", "R-1", "Credit Card"), a, QDate(2024, 2, 5)));
+
+    sql::Database db = second();
+    const Recordset p = db.query("SELECT * FROM tblPayments WHERE PayID = 'P-1'");
+    ASSERT_EQ(p.rowCount(), 1);
+    EXPECT_EQ(p.value("PayType").toString(), "Credit Card");
+    EXPECT_EQ(p.value("PayDate").toString(), "2024-02-05");
+    EXPECT_EQ(p.value("Renter").toString(), "Lena  Moreau");
+    EXPECT_TRUE(p.value("InvoiceID").isNull());
+    EXPECT_DOUBLE_EQ(p.value("OldBal").toDouble(), 651.0);
+    EXPECT_DOUBLE_EQ(p.value("OtherFee").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(p.value("AmtDue").toDouble(), 651.0);
+    EXPECT_DOUBLE_EQ(p.value("PayAmount").toDouble(), 651.0);
+    EXPECT_DOUBLE_EQ(p.value("BalDue").toDouble(), 0.0);
+    const Recordset r = db.query("SELECT BalDue, LastPayDate FROM tblRenters WHERE RenterID = 'R-1'");
+    EXPECT_DOUBLE_EQ(r.value("BalDue").toDouble(), 0.0);
+    EXPECT_EQ(r.value("LastPayDate").toString(), "2024-02-05");
+    EXPECT_EQ(store->GetRenters().value("LastPayDate").toDate(), QDate(2024, 2, 5));
+    EXPECT_TRUE(store->GetRecordsOfKind(RecordKind::BalanceDue).isEmpty());
+
+    EXPECT_FALSE(store->AddPayment(paymentFields("P-2", "R-9", "Cash"), a, QDate(2024, 2, 5)));
+    EXPECT_EQ(store->GetNewPaymentID().value("NewPaymentID").toLongLong(), 1);
+}
