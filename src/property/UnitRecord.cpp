@@ -182,8 +182,14 @@ QString CellText(const QVariant& value) {
     case QMetaType::ULongLong:
         return QString::number(value.toLongLong());
     default:
-        return value.toString();
+        break;
     }
+    // The 24 flags of every row share two texts instead of holding a copy each.
+    static const QString yes = QStringLiteral("YES"), no = QStringLiteral("NO");
+    QString text = value.toString();
+    if (text == yes) return yes;
+    if (text == no) return no;
+    return text;
 }
 
 QString MoneyText(const QString& cell) {
