@@ -72,7 +72,14 @@ QList<Field> checkFields() {
     return table;
 }
 
-GridGeometry fieldGeometry() {
+// The left column's fields are wide enough for the longest unit type.
+GridGeometry unitGeometry() {
+    GridGeometry g;
+    g.widths = {.label = 2400, .field = 3000};
+    return g;
+}
+
+GridGeometry phoneGeometry() {
     GridGeometry g;
     g.widths = {.label = 2400, .field = 2550};
     return g;
@@ -81,7 +88,7 @@ GridGeometry fieldGeometry() {
 GridGeometry checkGeometry() {
     GridGeometry g;
     g.widths = {.label = 2400, .field = 2550, .check = 900};
-    g.columnGap = 450;
+    g.columnGap = 1500;
     return g;
 }
 
@@ -123,15 +130,15 @@ void UnitWindow::addUnitParts(const QList<Button>& buttons) {
     auto* row = new QHBoxLayout(fields);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(Twips(165));
-    FieldGrid* left = makeFields(unitFields(), fieldGeometry());
+    FieldGrid* left = makeFields(unitFields(), unitGeometry());
     imgBox_ = new QLabel(fields);
     imgBox_->setObjectName(QStringLiteral("imgBox"));
     imgBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgBox_->setScaledContents(true);
-    imgBox_->setFixedSize(Twips(2400), Twips(9 * 360));
+    imgBox_->setFixedSize(Twips(2100), Twips(9 * 360));
     QPixmap picture;
     if (picture.load(Files::AppPath(QStringLiteral("images/tenvora.png")))) imgBox_->setPixmap(picture);
-    FieldGrid* right = makeFields(phoneAndRentFields(), fieldGeometry());
+    FieldGrid* right = makeFields(phoneAndRentFields(), phoneGeometry());
     left->setParent(fields);
     right->setParent(fields);
     row->addWidget(left, 0, Qt::AlignTop);
@@ -219,6 +226,7 @@ void UnitWindow::clearUnitFields() {
     PassOver([&] {
         cboBox(1)->setEditText(QString());
         cboBox(1)->setCurrentIndex(0);
+        cboBox(1)->lineEdit()->setCursorPosition(0);
     });
 }
 
@@ -227,4 +235,5 @@ void UnitWindow::setUnitType(const QString& text) {
     const int entry = box->findText(text, Qt::MatchExactly);
     box->setCurrentIndex(entry);
     if (entry < 0) box->setEditText(text);
+    box->lineEdit()->setCursorPosition(0);  // a long type shows from its start
 }

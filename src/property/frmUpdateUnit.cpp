@@ -71,7 +71,10 @@ frmUpdateUnit::frmUpdateUnit(QWidget* parent) : UnitWindow(QStringLiteral("Updat
     // Load: each step that fails is passed over.
     PassOver([] { NewRecordStore(); });
     SetScreenPointer(Pointer::Hourglass);
-    PassOver([this] { cboBox(1)->setCurrentIndex(0); });
+    PassOver([this] {
+        cboBox(1)->setCurrentIndex(0);
+        cboBox(1)->lineEdit()->setCursorPosition(0);
+    });
     SetScreenPointer(Pointer::Default);
     LoadBuildingCombo();
     // The window opens as Clear leaves it: the first building with its telephones.
