@@ -472,6 +472,18 @@ TEST_F(AddUnitTest, ACheckBoxClickPassesTheFocusOnAndColoursItsCaption) {
     EXPECT_EQ(FocusedField(), w->cmdSave());
 }
 
+TEST_F(AddUnitTest, TabGoesFromTheListsThroughTheBoxesAndCheckBoxesToTheButtons) {
+    frmAddUnit* w = openAdd();
+    QList<QWidget*> order{w->cboBox(0), w->cboBox(1)};
+    order << w->txtBoxRange(0, kBoxCount - 1) << w->chkBoxRange(0, kFlagCount - 1);
+    order << w->cmdSave() << w->cmdHelp() << w->cmdClear() << w->cmdExit();
+    w->cboBox(0)->setFocus();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(FocusedField(), order[i]) << i;
+    }
+}
+
 TEST_F(AddUnitTest, HelpOpensTheUnitsTopic) {
     LaunchRecorder launches;
     frmAddUnit* w = openAdd();

@@ -478,6 +478,18 @@ TEST_F(UpdateUnitTest, AStoreWithoutBuildingsSaysSoAndStillLoadsTheList) {
     EXPECT_EQ(w->lvUnits()->rowCount(), 0);
 }
 
+TEST_F(UpdateUnitTest, TabGoesFromTheListThroughTheFieldsToTheButtons) {
+    frmUpdateUnit* w = openUpdate();
+    QList<QWidget*> order{w->lvUnits(), w->cboBox(0), w->cboBox(1)};
+    order << w->txtBoxRange(0, kBoxCount - 1) << w->chkBoxRange(0, kFlagCount - 1);
+    order << w->cmdSave() << w->cmdDelete() << w->cmdHelp() << w->cmdClear() << w->cmdExit();
+    ASSERT_EQ(FocusedField(), w->lvUnits());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(FocusedField(), order[i]) << i;
+    }
+}
+
 TEST_F(UpdateUnitTest, HelpOpensTheUpdatingRecordsTopic) {
     LaunchRecorder launches;
     frmUpdateUnit* w = openUpdate();
