@@ -1,5 +1,8 @@
 #include "kit/Look.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "store/modGlobal.h"
 
 #include <QLabel>
@@ -86,3 +89,25 @@ QLabel* MakeHeaderLabel(const QString& text, QWidget* parent) {
 }
 
 }  // namespace Look
+
+QLabel* Look::MakeTextLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize,
+                            bool bold, Qt::Alignment alignment) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    QFont f = l->font();
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setAlignment(alignment);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, LabelBlue);
+    l->setPalette(pal);
+    return l;
+}
+
+void Look::CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}

@@ -41,4 +41,9 @@ QLabel* MakeFieldLabel(const QString& text, QWidget* parent = nullptr);
 // lblHeader: framed, centred, bold, dark blue on white; the text is the business name of
 // CompanySettings (or "Company Information" in the company windows).
 QLabel* MakeHeaderLabel(const QString& text, QWidget* parent = nullptr);
+// A dark blue caption label of the splash and About windows, in the given size.
+QLabel* MakeTextLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize, bool bold,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// Puts a window of its own in the middle of its screen.
+void CentreOnScreen(QWidget* window);
 }  // namespace Look

@@ -1,12 +1,18 @@
 // The child windows the main window's commands open, by class name.
+#include "shell/frmMain.h"
+
+#include "kit/DataWindow.h"
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateUnit.h"
-#include "shell/frmMain.h"
+#include "shell/frmDeleteUsers.h"
+#include "shell/frmUpdateConfig.h"
 
 #include <QHash>
 
-std::function<QWidget*()> ChildWindowFactory(const QString& name) {
-    static const QHash<QString, std::function<QWidget*()>> factories = {
+std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
+    static const QHash<QString, std::function<DataWindow*()>> factories = {
+        {"frmUpdateConfig", [] { return new frmUpdateConfig; }},
+        {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
     };

@@ -1,5 +1,6 @@
 #include "shell/frmAboutTenvora.h"
 
+#include "kit/Look.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/Launcher.h"
@@ -19,28 +20,8 @@
 
 namespace {
 
-const QColor kDarkBlue(0, 0, 192);
 
-QLabel* centredLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize, bool bold) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    QFont f = l->font();
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kDarkBlue);
-    l->setPalette(pal);
-    return l;
-}
 
-void centreOnScreen(QWidget* w) {
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-}
 
 // A dialog with a parent is kept out of the task bar as the parent's transient; one without
 // is made a tool window for the same effect.
@@ -59,8 +40,8 @@ frmAboutTenvora::frmAboutTenvora(QWidget* parent) : QDialog(parent, aboutFlags(p
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    lblProductName = centredLabel(QStringLiteral("lblProductName"), QStringLiteral("Tenvora"), this, 26, true);
-    lblVersion = centredLabel(QStringLiteral("lblVersion"), QString(), this, 11, true);
+    lblProductName = Look::MakeTextLabel(QStringLiteral("lblProductName"), QStringLiteral("Tenvora"), this, 26, true, Qt::AlignCenter);
+    lblVersion = Look::MakeTextLabel(QStringLiteral("lblVersion"), QString(), this, 11, true, Qt::AlignCenter);
 
     rtbox = new QTextEdit(this);
     rtbox->setObjectName(QStringLiteral("rtbox"));
@@ -68,10 +49,10 @@ frmAboutTenvora::frmAboutTenvora(QWidget* parent) : QDialog(parent, aboutFlags(p
     rtbox->setFixedSize(460, 260);
     rtbox->setFrameShape(QFrame::StyledPanel);
 
-    lblCompany = centredLabel(QStringLiteral("lblCompany"), QStringLiteral("Velmora"), this, 13, true);
-    lblAddress1 = centredLabel(QStringLiteral("lblAddress1"), QStringLiteral("100 Example Street, Suite 2"), this, 9, false);
-    lblAddress2 = centredLabel(QStringLiteral("lblAddress2"), QStringLiteral("Exampletown, EX 00000"), this, 9, false);
-    lblVisit = centredLabel(QStringLiteral("lblVisit"), QStringLiteral("Click here to visit our web site at"), this, 9, false);
+    lblCompany = Look::MakeTextLabel(QStringLiteral("lblCompany"), QStringLiteral("Velmora"), this, 13, true, Qt::AlignCenter);
+    lblAddress1 = Look::MakeTextLabel(QStringLiteral("lblAddress1"), QStringLiteral("100 Example Street, Suite 2"), this, 9, false, Qt::AlignCenter);
+    lblAddress2 = Look::MakeTextLabel(QStringLiteral("lblAddress2"), QStringLiteral("Exampletown, EX 00000"), this, 9, false, Qt::AlignCenter);
+    lblVisit = Look::MakeTextLabel(QStringLiteral("lblVisit"), QStringLiteral("Click here to visit our web site at"), this, 9, false, Qt::AlignCenter);
 
     cmdVelmora = new QPushButton(QStringLiteral("Velmora"), this);
     cmdVelmora->setObjectName(QStringLiteral("cmdVelmora"));
@@ -79,8 +60,8 @@ frmAboutTenvora::frmAboutTenvora(QWidget* parent) : QDialog(parent, aboutFlags(p
     cmdVelmora->setCursor(Qt::PointingHandCursor);
     cmdVelmora->setMinimumWidth(140);
 
-    lblInfo = centredLabel(QStringLiteral("lblInfo"),
-                           QStringLiteral("Records software for landlords and property managers"), this, 8, false);
+    lblInfo = Look::MakeTextLabel(QStringLiteral("lblInfo"),
+                           QStringLiteral("Records software for landlords and property managers"), this, 8, false, Qt::AlignCenter);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -117,7 +98,7 @@ bool frmAboutTenvora::ShowModal(QWidget* parent) {
     try {
         frmAboutTenvora about(parent);
         about.Load();
-        centreOnScreen(&about);
+        Look::CentreOnScreen(&about);
         about.exec();
         return true;
     } catch (...) {

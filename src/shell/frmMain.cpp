@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "kit/DataWindow.h"
 #include "shell/frmAboutTenvora.h"
 
 #include "platform/Files.h"
@@ -112,9 +113,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildStatusBar();
     qApp->installEventFilter(this);
-    // F1 opens the program's help file, as the status bars of the windows say.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, [] { OpenHelpTopic(); });
-    help->setContext(Qt::ApplicationShortcut);
     load();
 }
 
@@ -324,6 +322,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    // F1 that no child window took opens the program's help file at its start page.
+    if (event->key() == Qt::Key_F1) {
+        OpenHelpTopic();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     // Closing the frame ends the program; no child window is asked anything.
     try {
@@ -342,28 +350,8 @@ QWidget* frmMain::child(const QString& name) const {
     return nullptr;
 }
 
-QWidget* frmMain::showChild(const QString& name, const std::function<QWidget*()>& make) {
-    QWidget* window = child(name);
-    if (window) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        if (sub) {
-            if (sub->isMinimized()) sub->showNormal();
-            sub->show();
-            mdiArea_->setActiveSubWindow(sub);
-        }
-    } else {
-        window = make();
-        if (!window) return nullptr;
-        window->setObjectName(name);
-        QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(window->windowIcon());
-        // A window that closes itself closes its frame in the workspace too.
-        connect(window, &QObject::destroyed, sub, [sub] { sub->close(); });
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        mdiArea_->setActiveSubWindow(sub);
-    }
+DataWindow* frmMain::showChild(const QString& name, const std::function<DataWindow*()>& make) {
+    DataWindow* window = ShowChildOnce(mdiArea_, name.toLatin1().constData(), make);
     Arrange(0);
     return window;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class DataWindow;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
@@ -44,7 +45,7 @@ public:
 
     // Shows the child window named `name` (its class name), creating it with `make` when it is not
     // open; an open one is brought to the front as it was. Then the children are cascaded.
-    QWidget* showChild(const QString& name, const std::function<QWidget*()>& make);
+    DataWindow* showChild(const QString& name, const std::function<DataWindow*()>& make);
     // The open child window of that name, or null.
     QWidget* child(const QString& name) const;
 
@@ -61,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -120,4 +122,4 @@ frmMain* MainWindow();
 
 // The child windows the main window's commands open, by class name. A window that is not part
 // of this build has no factory, and its command opens nothing after its record checks.
-std::function<QWidget*()> ChildWindowFactory(const QString& name);
+std::function<DataWindow*()> ChildWindowFactory(const QString& name);

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "kit/Look.h"
 #include "platform/Files.h"
 #include "platform/Pointer.h"
 #include "store/modGlobal.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QColor kDarkBlue(0, 0, 192);
 
 // The picture the window is built with; images/tenvora.png replaces it at load.
 QPixmap designedPicture() {
@@ -42,27 +42,7 @@ QPixmap designedPicture() {
     return pixmap;
 }
 
-QLabel* label(const QString& objectName, const QString& text, QWidget* parent, int pointSize, bool bold,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    QFont f = l->font();
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    l->setFont(f);
-    l->setAlignment(alignment);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kDarkBlue);
-    l->setPalette(pal);
-    return l;
-}
 
-void centreOnScreen(QWidget* w) {
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-}
 
 }  // namespace
 
@@ -86,14 +66,14 @@ frmSplash::frmSplash(QWidget* parent)
     imgBox->setScaledContents(true);
     imgBox->setPixmap(designedPicture());
 
-    lblProductName = label(QStringLiteral("lblProductName"), QStringLiteral("Tenvora"), fraMain, 32, true);
-    lblCompanyProduct = label(QStringLiteral("lblCompanyProduct"), QStringLiteral("Velmora"), fraMain, 14, true);
-    lblVersion = label(QStringLiteral("lblVersion"), QStringLiteral("Version"), fraMain, 11, true,
+    lblProductName = Look::MakeTextLabel(QStringLiteral("lblProductName"), QStringLiteral("Tenvora"), fraMain, 32, true);
+    lblCompanyProduct = Look::MakeTextLabel(QStringLiteral("lblCompanyProduct"), QStringLiteral("Velmora"), fraMain, 14, true);
+    lblVersion = Look::MakeTextLabel(QStringLiteral("lblVersion"), QStringLiteral("Version"), fraMain, 11, true,
                        Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    lblCompany = label(QStringLiteral("lblCompany"),
+    lblCompany = Look::MakeTextLabel(QStringLiteral("lblCompany"),
                        QStringLiteral("Records software for landlords and property managers"), fraMain, 8, false);
-    lblCopyright = label(QStringLiteral("lblCopyright"), QStringLiteral("Copyright \u00A9 Velmora. All rights reserved."),
+    lblCopyright = Look::MakeTextLabel(QStringLiteral("lblCopyright"), QStringLiteral("Copyright \u00A9 Velmora. All rights reserved."),
                          fraMain, 8, false);
 
     auto* text = new QVBoxLayout;
@@ -111,7 +91,7 @@ frmSplash::frmSplash(QWidget* parent)
     frameLayout->addWidget(imgBox, 0, Qt::AlignTop);
     frameLayout->addLayout(text, 1);
 
-    lblInit = label(QStringLiteral("lblInit"), QStringLiteral("Initializing..."), this, 9, true);
+    lblInit = Look::MakeTextLabel(QStringLiteral("lblInit"), QStringLiteral("Initializing..."), this, 9, true);
     proBar = new QProgressBar(this);
     proBar->setObjectName(QStringLiteral("proBar"));
     proBar->setTextVisible(false);
@@ -145,7 +125,7 @@ void frmSplash::Load() {
     QPixmap picture;
     if (picture.load(Files::AppPath(QStringLiteral("images/tenvora.png")))) imgBox->setPixmap(picture);
     proBar->setVisible(true);
-    centreOnScreen(this);
+    Look::CentreOnScreen(this);
     show();
     RunSplashProgress();
     SetScreenPointer(Pointer::Default);

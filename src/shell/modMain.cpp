@@ -6,6 +6,7 @@
 #include "platform/Pointer.h"
 #include "platform/StoreLibrary.h"
 #include "reports/dataReport.h"
+#include "shell/frmAddConfig.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "store/SqlCipher.h"
@@ -215,6 +216,7 @@ void LoadCompanySettings() {
         CompanySettings.Terms = 0;
         CompanySettings.Business.clear();
         if (firstRunWindow()) firstRunWindow()();
+        else frmAddConfig::ShowFirstRun();
         ReleaseSharedRecordset();
         return;
     }

@@ -19,8 +19,8 @@ bool CopyDatabaseToBackup();
 // A store error is not a first run: it is raised to the caller.
 void LoadCompanySettings();
 
-// The first-run company window, shown modally; it returns once the company record is stored.
-// Start-up shows it through this hook so that it stays free of the window's code.
+// Tests may stand in for the first-run company window (shown modally; it returns once the
+// company record is stored); without one, start-up shows the real window.
 using FirstRunWindow = std::function<void()>;
 void setFirstRunWindow(FirstRunWindow show);
 // Tests may stand in for the splash window (loading it shows it and runs its progress display;

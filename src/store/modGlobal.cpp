@@ -23,8 +23,19 @@ QString AppVersionText() {
     return QStringLiteral("%1.%2.0").arg(AppMajor).arg(AppMinor);
 }
 
+namespace {
+StoreFactory& storeFactory() {
+    static StoreFactory factory;
+    return factory;
+}
+}  // namespace
+
+void setStoreFactoryForTesting(StoreFactory factory) {
+    storeFactory() = std::move(factory);
+}
+
 void NewRecordStore() {
-    auto store = StoreLibrary::Create(Files::AppFolder());
+    auto store = storeFactory() ? storeFactory()() : StoreLibrary::Create(Files::AppFolder());
     RecordStore = std::move(store);  // the replaced instance is released here
 }
 

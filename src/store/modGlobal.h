@@ -28,6 +28,9 @@ QString AppVersionText();
 extern std::unique_ptr<IRecordStore> RecordStore;
 // Creates a new store into RecordStore (the old one is released); raises 429.
 void NewRecordStore();
+// Tests: every new store comes from this factory while it is set.
+using StoreFactory = std::function<std::unique_ptr<IRecordStore>()>;
+void setStoreFactoryForTesting(StoreFactory factory);
 // The store, or 91 (object variable not set) when there is none.
 IRecordStore& Store();
 

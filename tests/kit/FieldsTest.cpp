@@ -34,15 +34,6 @@ const Row kRows[] = {
      " This unit is vacant and either occupied or available for occupacy ", 1275},
 };
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST_F(KitTest, FieldTableGivesLabelsLengthsAlignmentTooltipsAndSizes) {
@@ -97,9 +88,9 @@ TEST_F(KitTest, ControlArraysAreIndexedAsTheTableSays) {
     EXPECT_EQ(w->lblID->objectName(), "lblID");
     EXPECT_EQ(w->txtBoxRange(1, 2), (QList<QWidget*>{w->txtBox(1), w->txtBox(2)}));
     // An element the window does not have is error 340, as a missing control array element.
-    EXPECT_EQ(errorOf([&] { w->txtBox(4); }), 340);
-    EXPECT_EQ(errorOf([&] { w->chkBox(-1); }), 340);
-    EXPECT_EQ(errorOf([&] { w->txtBoxRange(2, 9); }), 340);
+    EXPECT_EQ(RaisedError([&] { w->txtBox(4); }), 340);
+    EXPECT_EQ(RaisedError([&] { w->chkBox(-1); }), 340);
+    EXPECT_EQ(RaisedError([&] { w->txtBoxRange(2, 9); }), 340);
 }
 
 TEST(YesCheckBox, StoresYesOrNo) {

@@ -8,15 +8,6 @@
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST_F(KitTest, LoadChoseTheFirstBuildingThroughTheChoiceHandling) {
@@ -75,16 +66,16 @@ TEST_F(KitTest, PositionsOutsideTheListAndTextsNotInAPickOnlyListAreErrors) {
     open();
     w->buildings->selectIndex(1);
     w->buildingChoices.clear();
-    EXPECT_EQ(errorOf([&] { w->buildings->selectIndex(3); }), 380);
-    EXPECT_EQ(errorOf([&] { w->buildings->selectIndex(-2); }), 380);
-    EXPECT_EQ(errorOf([&] { w->buildings->selectText("Delta"); }), 383);
+    EXPECT_EQ(RaisedError([&] { w->buildings->selectIndex(3); }), 380);
+    EXPECT_EQ(RaisedError([&] { w->buildings->selectIndex(-2); }), 380);
+    EXPECT_EQ(RaisedError([&] { w->buildings->selectText("Delta"); }), 383);
     EXPECT_TRUE(w->buildingChoices.isEmpty()) << "nothing was chosen";
     EXPECT_EQ(w->buildings->id(), "B-2");
 
     w->buildings->clear();
     EXPECT_EQ(w->buildings->count(), 0);
     EXPECT_EQ(w->buildings->id(), "");
-    EXPECT_EQ(errorOf([&] { w->buildings->selectIndex(0); }), 380) << "the first entry of an empty list";
+    EXPECT_EQ(RaisedError([&] { w->buildings->selectIndex(0); }), 380) << "the first entry of an empty list";
     w->buildings->add("Omega", "B-9");
     EXPECT_EQ(w->buildings->index(), -1) << "adding chooses nothing";
     EXPECT_EQ(w->buildings->id(), "");
@@ -114,7 +105,7 @@ TEST_F(KitTest, EditableListShowsATextThatIsNoEntryWithoutAPosition) {
 TEST_F(KitTest, ErrorsOfTheChoiceHandlingArePassedOver) {
     open();
     w->buildings->onChoose([](int) { throw RunError(3021, "No current record"); });
-    EXPECT_EQ(errorOf([&] { w->buildings->selectIndex(2); }), 0);
+    EXPECT_EQ(RaisedError([&] { w->buildings->selectIndex(2); }), 0);
     EXPECT_EQ(w->buildings->id(), "B-3");
     EXPECT_TRUE(boxes->empty());
 }

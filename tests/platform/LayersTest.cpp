@@ -16,15 +16,6 @@
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(MsgBox, StyleSplitsIntoButtonsIconAndDefault) {
     MsgRecorder boxes;
     boxes.answer(Msg::Yes);
@@ -105,17 +96,17 @@ TEST(Files, CopyFileOverReplacesWholeOrLeavesTheOldFile) {
     back.open(QIODevice::ReadOnly);
     EXPECT_EQ(back.readAll(), "new contents");
 
-    EXPECT_EQ(errorOf([&] { Files::CopyFileOver(dir.path() + "/none.mgr", dst); }), 53);
+    EXPECT_EQ(RaisedError([&] { Files::CopyFileOver(dir.path() + "/none.mgr", dst); }), 53);
     QDir(dir.path()).mkdir("target.mgr");  // a target that cannot be replaced
-    EXPECT_EQ(errorOf([&] { Files::CopyFileOver(src, dir.path() + "/target.mgr"); }), 75);
-    EXPECT_EQ(errorOf([&] { Files::MakeFolder(src + "/sub"); }), 75);
+    EXPECT_EQ(RaisedError([&] { Files::CopyFileOver(src, dir.path() + "/target.mgr"); }), 75);
+    EXPECT_EQ(RaisedError([&] { Files::MakeFolder(src + "/sub"); }), 75);
 }
 
 TEST(StoreLibrary, CreatingWithoutTheLibraryIsError429) {
     StoreLibrary::Unload();
     EXPECT_FALSE(StoreLibrary::Load("relative/Tenvora.so"));
     EXPECT_FALSE(StoreLibrary::Load("/nonexistent/Tenvora.so"));
-    EXPECT_EQ(errorOf([] { StoreLibrary::Create("/tmp"); }), 429);
+    EXPECT_EQ(RaisedError([] { StoreLibrary::Create("/tmp"); }), 429);
 }
 
 TEST(Launcher, SplitsACommandLineWithoutAShell) {

@@ -2,6 +2,8 @@
 #include "platform/RunError.h"
 
 #include <QLocale>
+#include "support/RaisedError.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,16 +12,6 @@
 namespace {
 
 constexpr int Ok = 0;
-
-// The error number a call raises, 0 when it returns.
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // Writes a point-decimal text in the current locale: '.' becomes its decimal separator and
 // ',' its group separator, so one table serves every locale.
@@ -87,7 +79,7 @@ TEST_P(NumericTest, AcceptsWhatAUserTypesAsANumber) {
         EXPECT_EQ(Num::IsNumeric(text), c.numeric);
         // The conversions accept exactly what the test accepts.
         if (!c.numeric) {
-            EXPECT_EQ(errorOf([&] { Num::ToDouble(text); }), ErrNo::TypeMismatch);
+            EXPECT_EQ(RaisedError([&] { Num::ToDouble(text); }), ErrNo::TypeMismatch);
         }
     }
 }
@@ -161,7 +153,7 @@ TEST_P(ConversionTest, ToInt16RoundsHalfToEvenAndChecksRange) {
         const QString text = localised(c.text);
         SCOPED_TRACE(show(text));
         std::int16_t got = 0;
-        EXPECT_EQ(errorOf([&] { got = Num::ToInt16(text); }), c.error);
+        EXPECT_EQ(RaisedError([&] { got = Num::ToInt16(text); }), c.error);
         if (c.error == Ok) {
             EXPECT_EQ(got, c.value);
         }
@@ -173,7 +165,7 @@ TEST_P(ConversionTest, ToInt32RoundsHalfToEvenAndChecksRange) {
         const QString text = localised(c.text);
         SCOPED_TRACE(show(text));
         std::int32_t got = 0;
-        EXPECT_EQ(errorOf([&] { got = Num::ToInt32(text); }), c.error);
+        EXPECT_EQ(RaisedError([&] { got = Num::ToInt32(text); }), c.error);
         if (c.error == Ok) {
             EXPECT_EQ(got, c.value);
         }
@@ -200,7 +192,7 @@ TEST_P(ConversionTest, ToFloatReadsTheNearestFloatAndChecksRange) {
         const QString text = localised(c.text);
         SCOPED_TRACE(show(text));
         float got = -1;
-        EXPECT_EQ(errorOf([&] { got = Num::ToFloat(text); }), c.error);
+        EXPECT_EQ(RaisedError([&] { got = Num::ToFloat(text); }), c.error);
         if (c.error == Ok) {
             EXPECT_EQ(got, static_cast<float>(c.value));
         }
@@ -221,7 +213,7 @@ TEST_P(ConversionTest, ToDoubleReadsTheNearestDoubleAndChecksRange) {
         const QString text = localised(c.text);
         SCOPED_TRACE(show(text));
         double got = -1;
-        EXPECT_EQ(errorOf([&] { got = Num::ToDouble(text); }), c.error);
+        EXPECT_EQ(RaisedError([&] { got = Num::ToDouble(text); }), c.error);
         if (c.error == Ok) {
             EXPECT_EQ(got, c.value);
         }
@@ -247,7 +239,7 @@ TEST(Rounding, WholeNumbersRoundHalfToEvenAndCheckRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         std::int16_t got = 0;
-        EXPECT_EQ(errorOf([&] { got = Num::RoundToInt16(c.value); }), c.error);
+        EXPECT_EQ(RaisedError([&] { got = Num::RoundToInt16(c.value); }), c.error);
         if (c.error == Ok) {
             EXPECT_EQ(got, c.expected);
         }
@@ -259,7 +251,7 @@ TEST(Rounding, WholeNumbersRoundHalfToEvenAndCheckRange) {
     for (const Case& c : wide) {
         SCOPED_TRACE(c.value);
         std::int32_t got = 0;
-        EXPECT_EQ(errorOf([&] { got = Num::RoundToInt32(c.value); }), c.error);
+        EXPECT_EQ(RaisedError([&] { got = Num::RoundToInt32(c.value); }), c.error);
         if (c.error == Ok) {
             EXPECT_EQ(got, c.expected);
         }
@@ -288,7 +280,7 @@ TEST_P(PointDecimalTest, ReadsTheLeadingNumberWithAPoint) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Num::ReadPointDecimal(QString::fromLatin1(c.text)), c.value);
     }
-    EXPECT_EQ(errorOf([] { Num::ReadPointDecimal(QStringLiteral("1E999")); }), ErrNo::Overflow);
+    EXPECT_EQ(RaisedError([] { Num::ReadPointDecimal(QStringLiteral("1E999")); }), ErrNo::Overflow);
 }
 
 // A money text shown in a comma locale reads back as its whole units only.

@@ -1,6 +1,8 @@
 #include "platform/Recordset.h"
 #include "platform/RunError.h"
 
+#include "support/RaisedError.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,22 +11,13 @@ Recordset twoRows() {
     return Recordset({"UnitID", "Renter"}, {{QVariant("U-1"), QVariant()}, {QVariant("U-2"), QVariant("Ann")}});
 }
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(Recordset, EmptyResultIsAtItsEndAndBeginningAtOnce) {
     Recordset rs({"A"}, {});
     EXPECT_TRUE(rs.eof());
     EXPECT_TRUE(rs.bof());
     EXPECT_TRUE(rs.isEmpty());
-    EXPECT_EQ(errorOf([&] { rs.value("A"); }), 3021);
-    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), 3021);
+    EXPECT_EQ(RaisedError([&] { rs.value("A"); }), 3021);
+    EXPECT_EQ(RaisedError([&] { rs.moveNext(); }), 3021);
 }
 
 TEST(Recordset, ReadsForwardByNameIgnoringCase) {
@@ -37,7 +30,7 @@ TEST(Recordset, ReadsForwardByNameIgnoringCase) {
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_FALSE(rs.bof());
-    EXPECT_EQ(errorOf([&] { rs.value("UnitID"); }), 3021);
+    EXPECT_EQ(RaisedError([&] { rs.value("UnitID"); }), 3021);
     rs.moveFirst();
     EXPECT_EQ(rs.text("UnitID"), "U-1");
 }
@@ -45,8 +38,8 @@ TEST(Recordset, ReadsForwardByNameIgnoringCase) {
 TEST(Recordset, NullAsTextIsInvalidUseOfNullAndUnknownNameIsNotFound) {
     Recordset rs = twoRows();
     EXPECT_TRUE(rs.isNull("Renter"));
-    EXPECT_EQ(errorOf([&] { rs.text("Renter"); }), 94);
-    EXPECT_EQ(errorOf([&] { rs.value("Nope"); }), 3265);
+    EXPECT_EQ(RaisedError([&] { rs.text("Renter"); }), 94);
+    EXPECT_EQ(RaisedError([&] { rs.value("Nope"); }), 3265);
 }
 
 TEST(Recordset, ClosedRecordsetRefusesUse) {
@@ -54,7 +47,7 @@ TEST(Recordset, ClosedRecordsetRefusesUse) {
     EXPECT_TRUE(rs.isOpen());
     rs.close();
     EXPECT_FALSE(rs.isOpen());
-    EXPECT_NE(errorOf([&] { rs.eof(); }), 0);
+    EXPECT_NE(RaisedError([&] { rs.eof(); }), 0);
     EXPECT_FALSE(Recordset().isOpen());
 }
 

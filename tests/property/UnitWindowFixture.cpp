@@ -9,7 +9,7 @@
 using namespace UnitRecord;
 
 WatchedStore& WatchTheStore() {
-    auto watched = std::make_unique<WatchedStore>(std::move(RecordStore));
+    auto watched = std::make_unique<WatchedStore>(std::move(RecordStore), std::make_shared<QStringList>());
     WatchedStore& store = *watched;
     RecordStore = std::move(watched);
     return store;

@@ -1,4 +1,5 @@
 // The main window: its caption, menus, status bar, record checks and child windows.
+#include "kit/DataWindow.h"
 #include "shell/frmMain.h"
 #include "store/modGlobal.h"
 #include "support/Fixtures.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -200,32 +202,42 @@ TEST(MainWindow, AChildWindowExistsOnceAndComesToTheFrontAsItWas) {
     int made = 0;
     auto make = [&] {
         ++made;
-        auto* page = new QLabel("first");
-        page->resize(300, 200);
-        return static_cast<QWidget*>(page);
+        auto* page = new DataWindow("Page");
+        page->addFields({{" Name", 0, 40}});
+        return page;
     };
-    QWidget* first = w.showChild("frmFirst", make);
+    DataWindow* first = w.showChild("frmFirst", make);
     w.showChild("frmSecond", make);
-    static_cast<QLabel*>(first)->setText("edited");
-    QWidget* again = w.showChild("frmFirst", make);
+    first->txtBox(0)->setText("edited");
+    DataWindow* again = w.showChild("frmFirst", make);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(again, first);
-    EXPECT_EQ(static_cast<QLabel*>(again)->text(), "edited");
+    EXPECT_EQ(again->txtBox(0)->text(), "edited");
     EXPECT_EQ(w.workspace()->activeSubWindow()->widget(), first);
     EXPECT_EQ(w.workspace()->subWindowList().size(), 2);
 
-    // Tile horizontally: one above another, each as wide as the workspace; vertically: side by side.
+    // The Windows menu lists the open children under its four items, the active one checked.
+    QMenu* windows = w.findChild<QMenu*>("mnuWindows");
+    emit windows->aboutToShow();
+    QStringList listed;
+    for (QAction* a : windows->actions())
+        if (a->isCheckable()) listed << QString("%1%2").arg(a->isChecked() ? "*" : "").arg(a->text());
+    EXPECT_EQ(listed, (QStringList{"*&1 Tenvora  2.1.0   Page", "&2 Tenvora  2.1.0   Page"}));
+
+    // Tile horizontally: one above another; vertically: side by side. The children keep
+    // their fixed size and move to their places.
     w.Arrange(1);
     const auto subs = w.workspace()->subWindowList();
-    EXPECT_EQ(subs[0]->width(), w.workspace()->viewport()->width());
-    EXPECT_EQ(subs[0]->width(), subs[1]->width());
-    EXPECT_NE(subs[0]->y(), subs[1]->y());
+    EXPECT_EQ(subs[0]->x(), 0);
+    EXPECT_EQ(subs[1]->x(), 0);
+    EXPECT_LT(subs[0]->y(), subs[1]->y());
     w.Arrange(2);
-    EXPECT_EQ(subs[0]->height(), w.workspace()->viewport()->height());
-    EXPECT_NE(subs[0]->x(), subs[1]->x());
+    EXPECT_EQ(subs[0]->y(), 0);
+    EXPECT_EQ(subs[1]->y(), 0);
+    EXPECT_LT(subs[0]->x(), subs[1]->x());
 
     // A window that closes itself is gone from the workspace, and a new one can open.
-    first->close();
+    first->closeWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.child("frmFirst"), nullptr);
     w.showChild("frmFirst", make);

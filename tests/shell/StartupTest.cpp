@@ -1,6 +1,7 @@
 // Start-up: the library and database checks, the backup, the company settings, the end.
 #include "platform/Files.h"
 #include "platform/StoreLibrary.h"
+#include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "store/modGlobal.h"
@@ -246,6 +247,9 @@ TEST_F(Startup, EndProgramReleasesTheSharedObjectsAndReturnsToTheApplicationFold
     TempAppFolder folder;
     folder.newStore();
     ReportConnection.emplace();
+    DataReport();  // the reports' environment, made on first use
+    ASSERT_NE(dataReport, nullptr);
+    EXPECT_EQ(dataReport->connectionCount(), 1);
     SharedRecordset = Recordset({"A"}, {});
     QDir::setCurrent(QDir::tempPath());
     EndProgramObserver end;
@@ -253,6 +257,8 @@ TEST_F(Startup, EndProgramReleasesTheSharedObjectsAndReturnsToTheApplicationFold
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(RecordStore, nullptr);
     EXPECT_FALSE(ReportConnection.has_value());
+    EXPECT_EQ(dataReport, nullptr);
+    EXPECT_FALSE(SharedRecordset.has_value());
     EXPECT_EQ(QDir::currentPath(), folder.path());
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/MsgBox.h"
 #include "support/QtPrinters.h"
+#include "support/RaisedError.h"
 #include "store/SqlCipher.h"
 
 #include <QDateTime>

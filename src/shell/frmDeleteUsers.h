@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/DataWindow.h"
+
+class Picker;
+class QLabel;
+
+// Removes authorized users: the users by name in cboBox(0), their identifiers in the hidden
+// cboBox(1) on the same positions; Delete removes the chosen user at once. Every handler
+// passes over run-time errors and goes on with its next step.
+class frmDeleteUsers : public DataWindow {
+    Q_OBJECT
+public:
+    // Runs the window's Load: a new record store, the caption and the user list.
+    explicit frmDeleteUsers(QWidget* parent = nullptr);
+
+    Picker* users() const { return users_; }
+    QLabel* lblNote() const { return note_; }
+    QLabel* lblID() const { return lblID_; }
+
+    // Fills both lists from the store and chooses the first user.
+    void LoadUserList();
+
+    void cmdDelete_Click();
+    void cmdClear_Click();
+    void cmdExit_Click();
+
+private:
+    void Form_Load();
+    // Whether the store holds any authorized user; an error counts as none.
+    bool UsersExist();
+
+    Picker* users_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* lblID_ = nullptr;
+};
+
+// "Tenvora  -  2.1.0   User LogIn".
+QString DeleteUsersCaption();
