@@ -2,10 +2,10 @@
 // identifier and the list's cells.
 #include "property/UnitRecord.h"
 #include "platform/RunError.h"
+#include "support/RaisedError.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
-#include <functional>
 #include <limits>
 
 using namespace UnitRecord;
@@ -20,15 +20,6 @@ public:
 private:
     QLocale previous_;
 };
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A unit as a window would hold it; every box distinct so that a misplaced element shows.
 UnitEntry sampleEntry() {
@@ -201,7 +192,7 @@ TEST(UnitRecord, ConversionErrorsPerLayout) {
         UnitEntry entry = sampleEntry();
         entry.boxes[c.box] = c.text;
         UnitArrays a;
-        EXPECT_EQ(errorOf([&] { a = MakeUnitArrays(entry, c.mismatch); }), c.error) << c.box << " " << c.text;
+        EXPECT_EQ(RaisedError([&] { a = MakeUnitArrays(entry, c.mismatch); }), c.error) << c.box << " " << c.text;
         if (c.error == 0) {
             // The element concerned is 0; every other count and amount is still filled.
             const QList<std::int32_t> counts{c.box == SqFeet ? 0 : 850, 4, 2, 0};
