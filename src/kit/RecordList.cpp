@@ -123,11 +123,14 @@ int RecordList::fill(Recordset& result, const QStringList& fields, const CellTex
     };
     try {
         if (!result.isEmpty()) result.moveFirst();
+        // The fields are found by name once; a name the result lacks still raises on its first row.
+        QList<int> at;
+        for (const QString& f : fields) at << result.columnIndex(f);
         while (!result.eof()) {
             RecordListModel::Row row;
             row.cells.reserve(fields.size());
             for (int c = 0; c < fields.size(); ++c) {
-                const QVariant value = result.value(fields[c]);
+                const QVariant value = at[c] < 0 ? result.value(fields[c]) : result.value(at[c]);
                 if (value.isNull()) row.cells << QString();
                 else row.cells << (text ? text(c, value) : value.toString());
             }

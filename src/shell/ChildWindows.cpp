@@ -3,7 +3,9 @@
 
 #include "kit/DataWindow.h"
 #include "property/frmAddBuilding.h"
+#include "property/frmAddUnit.h"
 #include "property/frmUpdateBuilding.h"
+#include "property/frmUpdateUnit.h"
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
 
@@ -15,6 +17,8 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmUpdateBuilding", [] { return new frmUpdateBuilding; }},
         {"frmUpdateConfig", [] { return new frmUpdateConfig; }},
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
+        {"frmAddUnit", [] { return new frmAddUnit; }},
+        {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
     };
     return factories.value(name);
 }

@@ -1,0 +1,204 @@
+#include "property/UnitRecord.h"
+
+#include "platform/Numbers.h"
+#include "platform/RunError.h"
+#include "store/modGlobal.h"
+
+namespace UnitRecord {
+
+const QList<AmenityFlag>& AmenityFlags() {
+    static const QList<AmenityFlag> flags{
+        {"CHA", " Central Heat / Air"},    {"Appliances", " Appliances"},
+        {"Furnished", " Furnished"},       {"Spa", " Spa / Gym / Fitness"},
+        {"ParkingCovered", " Covered Parking"}, {"Cable", " Cable Ready"},
+        {"Deck", " Deck / Patio"},         {"FP", " Fire Place"},
+        {"Fenced", " Privacy Fence"},      {"Club", " Club House"},
+        {"Pool", " Pool"},                 {"Tennis", " Tennis Court"},
+        {"Golf", " Golf Course"},          {"Gated", " Gated Access"},
+        {"WD", " Washer / Dryer"},         {"CF", " Ceiling Fans"},
+        {"PG", " Play Ground"},            {"IA", " Internet Access"},
+        {"AlarmSys", " Alarm System"},     {"Pets", " Pets Allowed"},
+        {"BC", " Business Center"},        {"Patrol", " Security On Site"},
+        {"Vacant", " Vacant"},             {"InService", " In Service"},
+    };
+    return flags;
+}
+
+const QStringList& ColumnNames() {
+    static const QStringList names = [] {
+        QStringList n{"UnitID", "Building", "UnitType", "Unit", "SqFeet", "Rooms", "BR", "Baths",
+                      "Levels", "ParkingSpaces", "Emergency", "FireDept", "Police", "Maintenance",
+                      "Phone1", "Phone2", "Phone3", "RentRate", "Deposit"};
+        for (const AmenityFlag& f : AmenityFlags()) n << f.column;
+        n << "BuildingID";
+        return n;
+    }();
+    return names;
+}
+
+int ColumnOfBox(int box) {
+    return box + 3;
+}
+
+const QStringList& PhoneColumns() {
+    static const QStringList names{"Emergency", "FireDept", "Police", "Maintenance", "Phone1", "Phone2", "Phone3"};
+    return names;
+}
+
+QString FlagText(bool checked) {
+    return checked ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+bool IsYes(const QString& text) {
+    return text == QLatin1String("YES");
+}
+
+Occupancy OccupancyOf(const QString& vacant, const QString& inService) {
+    const bool v = IsYes(vacant);
+    const bool s = IsYes(inService);
+    if (v && s) return Occupancy::VacantInService;
+    if (v) return Occupancy::VacantOutOfService;
+    if (s) return Occupancy::Occupied;
+    return Occupancy::Listed;
+}
+
+std::uint8_t RecordKindOf(Occupancy occupancy) {
+    switch (occupancy) {
+    case Occupancy::VacantInService: return 12;
+    case Occupancy::VacantOutOfService: return 13;
+    case Occupancy::Occupied: return 18;
+    case Occupancy::Listed: break;
+    }
+    return 2;
+}
+
+namespace {
+
+template <class T, class Convert>
+T convert(const QString& text, Mismatch mismatch, Convert to) {
+    try {
+        return to(text);
+    } catch (const RunError& e) {
+        if (e.number() == ErrNo::TypeMismatch && mismatch == Mismatch::LeaveZero) return T(0);
+        throw;
+    }
+}
+
+}  // namespace
+
+UnitArrays MakeUnitArrays(const UnitEntry& entry, Mismatch mismatch) {
+    UnitArrays a;
+    a.fields = QStringList(kFieldCount, QString());
+    a.amounts = QList<float>(4, 0.0f);
+    a.counts = QList<std::int32_t>(4, 0);
+
+    const auto box = [&](int i) { return entry.boxes.value(i); };
+    a.fields[0] = entry.building;
+    a.fields[1] = entry.unitType;
+    a.fields[2] = box(Unit).toUpper();
+    a.fields[3] = box(Levels);
+    a.fields[4] = box(ParkingSpaces);
+    for (int i = 0; i < 7; ++i) a.fields[5 + i] = box(kFirstPhoneBox + i);
+    for (int i = 0; i < kFlagCount; ++i) a.fields[kFirstFlagElement + i] = FlagText(entry.checks.value(i, false));
+
+    const auto toCount = [&](int i) { return convert<std::int32_t>(box(i), mismatch, Num::ToInt32); };
+    const auto toAmount = [&](int i) { return convert<float>(box(i), mismatch, Num::ToFloat); };
+    a.counts[0] = toCount(SqFeet);
+    a.counts[1] = toCount(Rooms);
+    a.counts[2] = toCount(BR);
+    a.amounts[0] = toAmount(RentRate);
+    a.amounts[1] = toAmount(Deposit);
+    a.amounts[2] = toAmount(Baths);
+    return a;
+}
+
+void SetAddKeys(UnitArrays& arrays, const QString& buildingId, const QString& newUnitId) {
+    arrays.fields[kKeyElement36] = buildingId;
+    arrays.fields[kKeyElement37] = newUnitId;
+}
+
+void SetUpdateKeys(UnitArrays& arrays, const QString& unitId, const QString& buildingId) {
+    arrays.fields[kKeyElement36] = unitId;
+    arrays.fields[kKeyElement37] = buildingId;
+}
+
+namespace {
+
+// The number of the next identifier; 13 for a value that is no number, 6 when the successor
+// does not fit in 32 bits.
+std::int32_t numberAfter(const QVariant& value) {
+    if (value.isNull()) return 1;
+    double v = 0;
+    if (value.typeId() == QMetaType::QString) {
+        v = Num::ToDouble(value.toString());
+    } else {
+        bool ok = false;
+        v = value.toDouble(&ok);
+        if (!ok) throw RunError(ErrNo::TypeMismatch);
+    }
+    if (v == 0) return 1;
+    return Num::RoundToInt32(v + 1.0);
+}
+
+QString idText(std::int32_t n) {
+    return QStringLiteral("U-") + QString::number(n);
+}
+
+}  // namespace
+
+QString UnitIDAfter(const QVariant& counterValue) {
+    std::int32_t n = 0;
+    try {
+        n = numberAfter(counterValue);
+    } catch (const RunError&) {
+    }
+    return idText(n);
+}
+
+QString MakeUnitID() {
+    std::int32_t n = 0;
+    try {
+        SharedRecordset = Recordset();
+        SharedRecordset = Store().GetNewUnitID();
+    } catch (const RunError&) {
+    }
+    try {
+        if (SharedRecordset) n = numberAfter(SharedRecordset->value(QStringLiteral("NewUnitID")));
+    } catch (const RunError&) {
+    }
+    ReleaseSharedRecordset();
+    return idText(n);
+}
+
+QString CellText(const QVariant& value) {
+    if (value.isNull()) return QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Num::DoubleText(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(value.toLongLong());
+    default:
+        break;
+    }
+    // The 24 flags of every row share two texts instead of holding a copy each.
+    static const QString yes = QStringLiteral("YES"), no = QStringLiteral("NO");
+    QString text = value.toString();
+    if (text == yes) return yes;
+    if (text == no) return no;
+    return text;
+}
+
+QString MoneyText(const QString& cell) {
+    if (cell.isEmpty() || !Num::IsNumeric(cell)) return cell;
+    try {
+        return Num::Format(Num::ToDouble(cell), QStringLiteral("####0.#0"));
+    } catch (const RunError&) {
+        return cell;
+    }
+}
+
+}  // namespace UnitRecord

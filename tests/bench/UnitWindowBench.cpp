@@ -1,0 +1,248 @@
+// Benchmarks of the unit update window with 10,000 units: opening it (its Load: store, building
+// list, unit list, first paint), refilling its list, a column sort and a row choice, next to the
+// raw GetUnitList read of the same rows; then the peak memory of the raw read and of the open
+// window, each measured in a fresh process. Run by hand, off screen:
+//   QT_QPA_PLATFORM=offscreen build/tests/bench_unit_window
+#include "kit/RecordList.h"
+#include "platform/AppSettings.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "platform/StoreLibrary.h"
+#include "property/UnitRecord.h"
+#include "property/frmUpdateUnit.h"
+#include "store/SqlCipher.h"
+#include "store/modGlobal.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <malloc.h>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kUnits = 10000;
+
+// Kilobytes of one line of /proc/self/status ("VmHWM:", "VmRSS:").
+long statusKb(const char* key) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The peak resident size starts again from the current one.
+void resetPeak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+
+// The program's state for an application folder: the store library, the folder, the business
+// name, and no message box (one would mean the window met an error).
+void useFolder(const QString& path) {
+    if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
+        throw std::runtime_error("the store library did not load");
+    Files::setAppFolderForTesting(path);
+    Msg::setResponder([](const Msg::Shown& shown) -> Msg::Answer {
+        throw std::runtime_error("unexpected box: " + shown.text.toStdString());
+    });
+    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
+    NewRecordStore();
+}
+
+// One application folder for the whole run: a new database with two buildings and 10,000 units.
+struct Folder {
+    QTemporaryDir dir;
+
+    Folder() {
+        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
+            throw std::runtime_error("tenvora-setup failed");
+
+        sql::Database db = sql::Database::openExisting(dir.filePath("rent/zel.mgr"),
+                                                       AppSettings::databasePassword(dir.path()));
+        sql::Transaction tx(db);
+        for (int b = 1; b <= 2; ++b)
+            db.exec("INSERT INTO tblBuildings (BuildingID, Building, Emergency, FireDept, Police, Maintenance,"
+                    " Phone1, Phone2, Phone3, Phone4) VALUES (?, ?, '911', '555-0101', '555-0102', '555-0103',"
+                    " '555-0104', '555-0105', '555-0106', '555-0107')",
+                    {QStringLiteral("B-%1").arg(b), QStringLiteral("Building %1").arg(b)});
+        QString sql = QStringLiteral("INSERT INTO tblUnits (%1) VALUES (?").arg(UnitRecord::ColumnNames().join(", "));
+        for (int c = 1; c < UnitRecord::kColumnCount; ++c) sql += QStringLiteral(", ?");
+        sql += ')';
+        const QByteArray insert = sql.toUtf8();
+        for (int n = 1; n <= kUnits; ++n) {
+            const int b = 1 + n % 2;
+            QVariantList v{QStringLiteral("U-%1").arg(n), QStringLiteral("Building %1").arg(b), "Apartment - Duplex",
+                           QStringLiteral("%1A").arg(n), 800 + n % 400, 1 + n % 6, 1 + n % 4, 1.5, "2nd", "P-12"};
+            for (int k = 0; k < 7; ++k) v << QStringLiteral("555-01%1%2").arg(k).arg(n % 10);
+            v << 650.0 + n % 100 << 325.5;
+            for (int i = 0; i < UnitRecord::kFlagCount; ++i) v << ((n + i) % 3 ? "YES" : "NO");
+            v << QStringLiteral("B-%1").arg(b);
+            db.exec(insert.constData(), v);
+        }
+        tx.commit();
+        db.close();
+        useFolder(dir.path());
+    }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+// The raw read of the same rows: the store's unit list, every row held in memory.
+void BM_GetUnitList(benchmark::State& state) {
+    folder();
+    int rows = 0;
+    for (auto _ : state) {
+        Recordset r = Store().GetUnitList();
+        rows = r.rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows != kUnits) state.SkipWithError("GetUnitList did not give every unit");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_GetUnitList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Opening the window: its Load and the first paint of the window with its list.
+void BM_OpenUnitUpdateWindow(benchmark::State& state) {
+    folder();
+    int rows = 0;
+    for (auto _ : state) {
+        auto w = std::make_unique<frmUpdateUnit>();
+        w->show();
+        QApplication::processEvents();
+        rows = w->lvUnits()->rowCount();
+        (void)w->grab();  // the first paint
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (rows != kUnits) state.SkipWithError("the list did not show every unit");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_OpenUnitUpdateWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The window stays usable at that size: a refill (after a save or a delete), a sort by a
+// column, a row's choice, and a paint of the list scrolled to its end.
+struct OpenWindow {
+    std::unique_ptr<frmUpdateUnit> w;
+    OpenWindow() : w(std::make_unique<frmUpdateUnit>()) {
+        w->show();
+        QApplication::processEvents();
+    }
+};
+
+OpenWindow& openWindow() {
+    folder();
+    static OpenWindow o;
+    return o;
+}
+
+void BM_LoadUnitList(benchmark::State& state) {
+    frmUpdateUnit* w = openWindow().w.get();
+    for (auto _ : state) w->LoadUnitList();
+    state.counters["rows"] = w->lvUnits()->rowCount();
+}
+BENCHMARK(BM_LoadUnitList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The list's part of a refill: the rows of a result already read turned into the list's cells.
+void BM_FillListFromResult(benchmark::State& state) {
+    frmUpdateUnit* w = openWindow().w.get();
+    const Recordset result = Store().GetUnitList();
+    for (auto _ : state) {
+        Recordset r = result;
+        w->lvUnits()->fill(r, UnitRecord::ColumnNames(),
+                           [](int, const QVariant& v) { return UnitRecord::CellText(v); });
+    }
+    state.counters["rows"] = w->lvUnits()->rowCount();
+}
+BENCHMARK(BM_FillListFromResult)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SortByColumn(benchmark::State& state) {
+    frmUpdateUnit* w = openWindow().w.get();
+    for (auto _ : state) w->lvUnits()->SortListOnColumnClick(3);
+}
+BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ChooseRow(benchmark::State& state) {
+    frmUpdateUnit* w = openWindow().w.get();
+    int row = 0;
+    for (auto _ : state) {
+        w->lvUnits()->selectRow(row);
+        w->lvUnits_Choose();
+        row = (row + 997) % kUnits;
+    }
+    if (w->lblID()->text().isEmpty()) state.SkipWithError("no unit was chosen");
+}
+BENCHMARK(BM_ChooseRow)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_PaintListAtItsEnd(benchmark::State& state) {
+    frmUpdateUnit* w = openWindow().w.get();
+    w->lvUnits()->scrollToBottom();
+    for (auto _ : state) (void)w->lvUnits()->grab();
+}
+BENCHMARK(BM_PaintListAtItsEnd)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Peak memory is measured in a fresh process for each subject, so that nothing an earlier
+// benchmark left resident hides it: the peak resident size while the subject is made, and the
+// heap it holds afterwards, both above the process after its store has opened the file.
+int measureInThisProcess(const QString& subject, const QString& path) {
+    useFolder(path);
+    Store().GetBuildingList();  // the file opened and the store ready
+    const long base = statusKb("VmRSS:");
+    const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };
+    const long heapBase = heapKb();
+    resetPeak();
+    std::unique_ptr<frmUpdateUnit> w;
+    Recordset rows;
+    if (subject == QLatin1String("raw")) {
+        rows = Store().GetUnitList();
+    } else {
+        w = std::make_unique<frmUpdateUnit>();
+        w->show();
+        QApplication::processEvents();
+        (void)w->grab();
+    }
+    std::printf("%ld %ld\n", statusKb("VmHWM:") - base, heapKb() - heapBase);
+    return 0;
+}
+
+void reportPeaks(const char* self) {
+    std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
+    for (const char* subject : {"raw", "window"}) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--measure=%1").arg(subject), folder().dir.path()});
+        p.waitForFinished(120000);
+        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
+        std::printf("  %-44s peak %6.1f   heap held %6.1f\n",
+                    subject == std::string("raw") ? "GetUnitList, the 10,000 rows held"
+                                                  : "unit update window open with 10,000 units",
+                    kb.value(0).toDouble() / 1024.0, kb.value(1).toDouble() / 1024.0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]).startsWith("--measure="))
+        return measureInThisProcess(QString::fromLatin1(argv[1] + 10), QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    reportPeaks(argv[0]);
+    openWindow().w.reset();
+    return 0;
+}
