@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
+#include "store/NextRecordID.h"
 #include "store/modGlobal.h"
 
 namespace BuildingRecord {
@@ -34,52 +35,12 @@ Numbers MakeNumbers(const QStringList& boxTexts) {
     return numbers;
 }
 
-namespace {
-
-// The number of the next identifier; raises 13 for a value that is no number and 6 when the
-// successor does not fit in 32 bits.
-std::int32_t numberAfter(const QVariant& value) {
-    if (value.isNull()) return 1;
-    double v = 0;
-    if (value.typeId() == QMetaType::QString) {
-        v = Num::ToDouble(value.toString());
-    } else {
-        bool ok = false;
-        v = value.toDouble(&ok);
-        if (!ok) throw RunError(ErrNo::TypeMismatch);
-    }
-    if (v == 0) return 1;
-    return Num::RoundToInt32(v + 1.0);
-}
-
-QString idText(std::int32_t n) {
-    return QStringLiteral("B-") + QString::number(n);
-}
-
-}  // namespace
-
 QString BuildingIDAfter(const QVariant& counterValue) {
-    std::int32_t n = 0;
-    try {
-        n = numberAfter(counterValue);
-    } catch (const RunError&) {
-    }
-    return idText(n);
+    return RecordIDAfter(QStringLiteral("B-"), counterValue);
 }
 
 QString MakeBuildingID() {
-    std::int32_t n = 0;
-    try {
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetNewBuildingID();
-    } catch (const RunError&) {
-    }
-    try {
-        n = numberAfter(SharedRecordset->value(QStringLiteral("NewBuildingID")));
-    } catch (const RunError&) {
-    }
-    ReleaseSharedRecordset();
-    return idText(n);
+    return NextRecordID(QStringLiteral("B-"), &IRecordStore::GetNewBuildingID, QStringLiteral("NewBuildingID"));
 }
 
 }  // namespace BuildingRecord

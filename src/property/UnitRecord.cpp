@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
+#include "store/NextRecordID.h"
 #include "store/modGlobal.h"
 
 namespace UnitRecord {
@@ -122,52 +123,12 @@ void SetUpdateKeys(UnitArrays& arrays, const QString& unitId, const QString& bui
     arrays.fields[kKeyElement37] = buildingId;
 }
 
-namespace {
-
-// The number of the next identifier; 13 for a value that is no number, 6 when the successor
-// does not fit in 32 bits.
-std::int32_t numberAfter(const QVariant& value) {
-    if (value.isNull()) return 1;
-    double v = 0;
-    if (value.typeId() == QMetaType::QString) {
-        v = Num::ToDouble(value.toString());
-    } else {
-        bool ok = false;
-        v = value.toDouble(&ok);
-        if (!ok) throw RunError(ErrNo::TypeMismatch);
-    }
-    if (v == 0) return 1;
-    return Num::RoundToInt32(v + 1.0);
-}
-
-QString idText(std::int32_t n) {
-    return QStringLiteral("U-") + QString::number(n);
-}
-
-}  // namespace
-
 QString UnitIDAfter(const QVariant& counterValue) {
-    std::int32_t n = 0;
-    try {
-        n = numberAfter(counterValue);
-    } catch (const RunError&) {
-    }
-    return idText(n);
+    return RecordIDAfter(QStringLiteral("U-"), counterValue);
 }
 
 QString MakeUnitID() {
-    std::int32_t n = 0;
-    try {
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetNewUnitID();
-    } catch (const RunError&) {
-    }
-    try {
-        if (SharedRecordset) n = numberAfter(SharedRecordset->value(QStringLiteral("NewUnitID")));
-    } catch (const RunError&) {
-    }
-    ReleaseSharedRecordset();
-    return idText(n);
+    return NextRecordID(QStringLiteral("U-"), &IRecordStore::GetNewUnitID, QStringLiteral("NewUnitID"));
 }
 
 QString CellText(const QVariant& value) {
