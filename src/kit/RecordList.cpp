@@ -170,13 +170,24 @@ void RecordList::SortListOnColumnClick(int column) {
     SetScreenPointer(Pointer::Default);
 }
 
+void RecordList::keepHighlight(int row) {
+    if (row >= 0 && selectedRow() < 0)
+        selectionModel()->select(model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void RecordList::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
+    // A click beside the rows (below the last one, or one that would only take the highlight
+    // away) leaves the highlighted row highlighted: it stays until another row is clicked.
+    highlighted_ = selectedRow();
     QTreeView::mousePressEvent(event);
+    keepHighlight(highlighted_);
 }
 
 void RecordList::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
+    keepHighlight(highlighted_);
+    highlighted_ = -1;
     // Any click in the list chooses, also one below the last row; the handler then finds the
     // row still highlighted, or none.
     if (pressed_ && event->button() == Qt::LeftButton) emit chosen(selectedRow());

@@ -89,7 +89,8 @@ public:
 
 signals:
     // The user chose a row: a mouse click in the list, or Enter when the list takes it. row is
-    // the highlighted row, -1 when the list has none (a click in an empty list).
+    // the highlighted row, -1 when the list has none (a click in an empty list). A click beside
+    // the rows keeps the highlighted row, so it chooses that row again.
     void chosen(int row);
 
 protected:
@@ -102,4 +103,6 @@ private:
     Qt::SortOrder order_ = Qt::AscendingOrder;
     bool chooseOnEnter_ = false;
     bool pressed_ = false;
+    int highlighted_ = -1;  // the row highlighted when the mouse was pressed
+    void keepHighlight(int row);
 };

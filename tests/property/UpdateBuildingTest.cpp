@@ -164,6 +164,21 @@ TEST_F(UpdateBuilding, AClickFillsTheBoxesAndSelectsTheFirst) {
     EXPECT_EQ(SharedListItem.row(), 1);
 }
 
+TEST_F(UpdateBuilding, AClickBelowTheRowsChoosesTheHighlightedRowAgain) {
+    seedThree();
+    ASSERT_TRUE(open());
+    clickRow(1);
+    w->txtBox(0)->setText("typed over");
+    const QRect last = list()->visualRect(list()->rows()->index(2, 1));
+    const QPoint below(last.center().x(), last.bottom() + 2 * last.height());
+    ASSERT_TRUE(list()->viewport()->rect().contains(below));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(list()->selectedRow(), 1);
+    EXPECT_EQ(w->lblID()->text(), "B-2");
+    EXPECT_EQ(w->txtBox(0)->text(), "Birch Hall");
+}
+
 TEST_F(UpdateBuilding, ArrowKeysAndEnterInTheListFillNothing) {
     seedThree();
     ASSERT_TRUE(open());

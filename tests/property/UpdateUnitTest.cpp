@@ -179,6 +179,21 @@ TEST_P(UpdateUnitChoice, ARowFillsEveryFieldAndNamesItsUnit) {
 INSTANTIATE_TEST_SUITE_P(ClickAndEnter, UpdateUnitChoice, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Enter" : "Click"; });
 
+TEST_F(UpdateUnitTest, AClickBelowTheRowsChoosesTheHighlightedRowAgain) {
+    frmUpdateUnit* w = openUpdate();
+    choose(w, u2);
+    w->txtBox(Unit)->setText("typed over");
+    RecordList* lv = w->lvUnits();
+    const QRect last = lv->visualRect(lv->rows()->index(lv->rowCount() - 1, 0));
+    const QPoint below(last.center().x(), last.bottom() + 2 * last.height());
+    ASSERT_TRUE(lv->viewport()->rect().contains(below));
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(lv->selectedRow(), rowOf(w, u2));
+    EXPECT_EQ(w->lblID()->text(), u2);
+    EXPECT_EQ(w->txtBox(Unit)->text(), "2B");
+}
+
 TEST_F(UpdateUnitTest, ArrowKeysMoveTheHighlightWithoutChoosing) {
     frmUpdateUnit* w = openUpdate();
     choose(w, u1);
