@@ -34,7 +34,8 @@ constexpr int kListHeightTwips = 2415;
 }  // namespace
 
 frmUpdateBuilding::frmUpdateBuilding(QWidget* parent) : DataWindow(QStringLiteral("Update Building"), parent) {
-    NewRecordStore();
+    // A store that cannot be made leaves the one in place; the window opens all the same.
+    PassOver([] { NewRecordStore(); });
     SetScreenPointer(Pointer::Hourglass);
 
     lvBuildings_ = addList(QStringLiteral("lvBuildings"), buildingColumns(), kListHeightTwips);
