@@ -5,6 +5,7 @@
 #include "kit/MessageRoads.h"
 #include "kit/Picker.h"
 #include "kit/YesCheckBox.h"
+#include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "store/modGlobal.h"
@@ -167,7 +168,14 @@ void frmUpdateUnit::cmdSave_Click() {
             const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
                                                   QStringLiteral("Unit Record Updated! "),
                                                   QStringLiteral("Do you want to update another Unit record? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); });
+            if (another) {
+                anotherOrClose(true, [this] { cmdClear_Click(); });
+                return;
+            }
+            // No: the window closes without the hourglass.
+            Files::PumpEvents();
+            SetScreenPointer(Pointer::Default);
+            PassOver([this] { closeWindow(); });
         },
         &ShowErrorBox);
 }
