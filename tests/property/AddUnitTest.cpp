@@ -438,6 +438,29 @@ TEST_F(AddUnitTest, ABuildingGoneFromTheStoreShowsTheMissingRowAndLeavesTheTelep
     EXPECT_EQ(phonesOf(w), QStringList(7, ""));
 }
 
+TEST_F(AddUnitTest, ATelephoneWithoutAValueShowsTheErrorAndLeavesTheBoxesAfterItEmpty) {
+    folder->openSecondConnection().exec("UPDATE tblBuildings SET Police = NULL WHERE BuildingID = ?", {b});
+    frmAddUnit* w = openAdd();
+    w->buildingPicker()->selectIndex(1);
+    EXPECT_EQ(boxes->texts(), QStringList{"94 - Invalid use of Null"});
+    EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
+    EXPECT_EQ(boxes->last().title, "Tenvora");
+    EXPECT_EQ(phonesOf(w), (QStringList{"B 0", "B 1", "", "", "", "", ""}));
+}
+
+// The main window keeps the window from opening without buildings; opened all the same, its
+// building list is read without a test, so the missing row is reported.
+TEST_F(AddUnitTest, AStoreWithoutBuildingsShowsTheMissingRowAndLeavesBothListsEmpty) {
+    folder->openSecondConnection().exec("DELETE FROM tblBuildings");
+    frmAddUnit* w = openAdd();
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(boxes->last().text.startsWith("3021 - Either BOF or EOF is True")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
+    EXPECT_EQ(w->cboBox(0)->count(), 0);
+    EXPECT_EQ(w->cboBox(2)->count(), 0);
+    EXPECT_EQ(phonesOf(w), QStringList(7, ""));
+}
+
 TEST_F(AddUnitTest, EnterWalksTheBoxesWithoutSelectingAndEndsOnTheFirstCheckBox) {
     frmAddUnit* w = openAdd();
     fillValid(w);

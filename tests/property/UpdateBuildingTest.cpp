@@ -179,6 +179,22 @@ TEST_F(UpdateBuilding, AClickBelowTheRowsChoosesTheHighlightedRowAgain) {
     EXPECT_EQ(w->txtBox(0)->text(), "Birch Hall");
 }
 
+TEST_F(UpdateBuilding, AFieldWithoutAValueLeavesItsCellAndBoxEmpty) {
+    seedThree();
+    folder->openSecondConnection().exec("UPDATE tblBuildings SET Add2 = NULL, Phone4 = NULL WHERE BuildingID = 'B-2'");
+    ASSERT_TRUE(open());
+    EXPECT_EQ(list()->cell(1, 4), "");
+    EXPECT_EQ(list()->cell(1, 20), "");
+    EXPECT_EQ(list()->cell(1, 5), "Springfield") << "the filling goes on";
+    EXPECT_EQ(list()->rowCount(), 3);
+    w->txtBox(3)->setText("typed before");
+    clickRow(1);
+    EXPECT_EQ(w->txtBox(3)->text(), "");
+    EXPECT_EQ(w->txtBox(19)->text(), "");
+    EXPECT_EQ(w->txtBox(4)->text(), "Springfield");
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+}
+
 TEST_F(UpdateBuilding, ArrowKeysAndEnterInTheListFillNothing) {
     seedThree();
     ASSERT_TRUE(open());
