@@ -161,9 +161,12 @@ TEST_P(AddUnitValidation, StopsAtTheFirstFailureWithItsMessage) {
             w->txtBox(box)->setText(QString());  // a later field missing too
         }
     }
+    WatchedStore& store = WatchTheStore();
     QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
     ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(boxes->last().text, c.message);
+    EXPECT_TRUE(store.calls.isEmpty()) << "nothing asked of the store, not even the counter: "
+                                       << store.calls.join(",").toStdString();
     EXPECT_EQ(boxes->last().title, "Tenvora");
     EXPECT_EQ(boxes->last().icon, Msg::Critical);
     EXPECT_EQ(boxes->last().buttons, Msg::OKOnly);
