@@ -6,9 +6,12 @@
 #include "shell/modMain.h"
 #include "store/modGlobal.h"
 #include "support/Fixtures.h"
+#include "support/ForwardingStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +114,8 @@ TEST_F(Startup, FromAnotherFolderFindsTheDatabaseAndShowsTheMainWindow) {
     ASSERT_NE(MainWindow(), nullptr);
     EXPECT_TRUE(MainWindow()->isVisible());
     EXPECT_TRUE(MainWindow()->isMaximized());
+    // Full size also where no window manager maximizes it.
+    EXPECT_EQ(MainWindow()->normalGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
     EXPECT_EQ(MainWindow()->windowTitle(), "Tenvora  2.1.0   Harbor Lane Rentals");
     EXPECT_EQ(end.calls(), 0);
     EXPECT_EQ(CompanySettings.Business, "Harbor Lane Rentals");
@@ -241,6 +246,52 @@ TEST_F(Startup, AWronglyKeyedDatabaseIsNotAFirstRun) {
     EXPECT_TRUE(boxes.last().text.endsWith("In the: ModMain code module\nProcedure: "));
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(MainWindow(), nullptr);
+}
+
+int g_companyError = 0;
+struct FailingCompanyStore : ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    Recordset GetCompany() override { throw RunError(g_companyError); }
+};
+
+TEST_F(Startup, FileErrorsArePassedOverAndAnyOtherEndsStartUpInItsErrorBox) {
+    struct Case {
+        int error;
+        bool goesOn;
+    };
+    for (const Case c : {Case{53, true}, Case{75, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.error);
+        TempAppFolder folder;
+        seedCompany(folder);
+        g_companyError = c.error;
+        StoreOverride<FailingCompanyStore> store;
+        int firstRun = 0;
+        setFirstRunWindow([&] { ++firstRun; });
+        setSplashWindow([] {});
+        MsgRecorder boxes;
+        boxes.answer(Msg::No);
+        EndProgramObserver end;
+        StartProgram();
+        EXPECT_EQ(firstRun, 0) << "a store error is no first run";
+        if (c.goesOn) {
+            EXPECT_EQ(boxes.count(), 1) << "only the backup question";
+            ASSERT_NE(MainWindow(), nullptr);
+            EXPECT_TRUE(MainWindow()->isVisible());
+            EXPECT_EQ(MainWindow()->windowTitle(), "Tenvora  2.1.0   ");
+            EXPECT_EQ(end.calls(), 0);
+        } else {
+            ASSERT_EQ(boxes.count(), 2);
+            EXPECT_EQ(boxes.last().text, QString("ERROR #5\n\n%1\nIn the: ModMain code module\nProcedure: ")
+                                             .arg(RunError(5).description()));
+            EXPECT_EQ(boxes.last().icon, Msg::Critical);
+            EXPECT_EQ(boxes.last().buttons, Msg::OKOnly);
+            EXPECT_EQ(boxes.last().title, "Tenvora");
+            EXPECT_EQ(MainWindow(), nullptr);
+            EXPECT_EQ(end.calls(), 1);
+        }
+        CloseMainWindowForTesting();
+        CompanySettings = {};
+    }
 }
 
 TEST_F(Startup, EndProgramReleasesTheSharedObjectsAndReturnsToTheApplicationFolder) {
