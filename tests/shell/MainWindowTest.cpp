@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,31 @@ TEST(MainWindow, CaptionWithAnEmptyBusinessNameEndsWithThreeBlanks) {
     frmMain w2;
     EXPECT_EQ(w2.windowTitle(), "Tenvora  2.1.0   Elm Court");
     CompanySettings = {};
+}
+
+TEST(MainWindow, AMissingPictureShowsTheErrorBoxAndKeepsTheBuiltInPictures) {
+    for (const char* missing : {"images/velmora.ico", "images/tenvora.png"}) {
+        SCOPED_TRACE(missing);
+        TempAppFolder folder;
+        QPixmap loaded;
+        {
+            frmMain before;
+            loaded = before.workspace()->picture();
+        }
+        ASSERT_TRUE(QFile::remove(folder.file(missing)));
+        CompanySettings.Business = "Elm Court";
+        MsgRecorder boxes;
+        frmMain w;
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "53 - File not found");
+        EXPECT_EQ(boxes.last().icon, Msg::NoIcon);
+        EXPECT_EQ(boxes.last().title, "Tenvora");
+        EXPECT_EQ(w.windowTitle(), "Tenvora  2.1.0   Elm Court") << "the steps before the error ran";
+        EXPECT_FALSE(w.windowIcon().isNull());
+        EXPECT_FALSE(w.workspace()->picture().isNull());
+        EXPECT_NE(w.workspace()->picture().size(), loaded.size()) << "the built-in background stays";
+        CompanySettings = {};
+    }
 }
 
 TEST(MainWindow, MenuTreeAsDesigned) {
