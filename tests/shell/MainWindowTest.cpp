@@ -359,4 +359,19 @@ TEST(MainWindow, HelpOpensTheStartPageAndExitEndsTheProgram) {
     EXPECT_EQ(RecordStore, nullptr);
 }
 
+TEST(MainWindow, CtrlHOpensHelpAndCtrlXEndsTheProgramFromTheKeyboard) {
+    TempAppFolder folder;
+    frmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    LaunchRecorder launches;
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_EQ(launches.launches().size(), 1);
+    EXPECT_EQ(launches.launches()[0].arguments, QStringList{folder.file("help/Tenvora Help.htm")});
+    EndProgramObserver end;
+    QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(end.calls(), 1);
+}
+
 }  // namespace
