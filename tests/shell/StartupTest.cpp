@@ -1,5 +1,6 @@
 // Start-up: the library and database checks, the backup, the company settings, the end.
 #include "platform/Files.h"
+#include "platform/Pointer.h"
 #include "platform/StoreLibrary.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
@@ -8,6 +9,7 @@
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -152,6 +154,31 @@ TEST_F(Startup, BackupOnAFirstStartAndOverAnExistingBackupOpensWithThePassword) 
         EXPECT_EQ(backup.scalar("PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(backup.scalar("SELECT Business FROM tblConfig").toString(), "Harbor Lane Rentals");
     }
+}
+
+TEST_F(Startup, EmptiesTheClipboardAndSetsThePointerOfEachStepBeforeItsBoxes) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    QGuiApplication::clipboard()->setText("left from another program");
+    Pointer atSplash = Pointer::Default;
+    setSplashWindow([&] { atSplash = ScreenPointer(); });
+    QList<QPair<QString, Pointer>> seen;  // each box's first words and the pointer while it is up
+    Msg::setResponder([&](const Msg::Shown& shown) {
+        seen << qMakePair(shown.text.section(' ', 0, 3), ScreenPointer());
+        return shown.buttons == Msg::YesNo ? Msg::Yes : Msg::OK;
+    });
+    EndProgramObserver end;
+    StartProgram();
+    Msg::setResponder({});
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    const QList<QPair<QString, Pointer>> expected = {
+        {"Do you want to", Pointer::Arrow},  // as the database test left it
+        {"A copy of your", Pointer::Default},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(atSplash, Pointer::Default) << "the company settings were read";
+    EXPECT_EQ(ScreenPointer(), Pointer::Default);
+    EXPECT_EQ(end.calls(), 0);
 }
 
 TEST_F(Startup, BackupFolderWithoutACopyGetsOne) {
