@@ -173,10 +173,18 @@ FieldGrid::FieldGrid(const QList<Field>& table, ControlArrays& arrays, const Gri
         label->setObjectName(QStringLiteral("lbl_") + control->objectName());
 
         grid->addWidget(label, r, 0);
-        grid->addWidget(control, r, 1, Qt::AlignLeft);
         if (f.beside) {
+            // The extra control stands right after its own field, however short the field is.
+            auto* pair = new QHBoxLayout;
+            pair->setContentsMargins(0, 0, 0, 0);
+            pair->setSpacing(Twips(geometry.columnGap));
+            pair->addWidget(control);
             f.beside->setParent(holder);
-            grid->addWidget(f.beside, r, 2, Qt::AlignLeft | Qt::AlignVCenter);
+            pair->addWidget(f.beside, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            pair->addStretch(1);
+            grid->addLayout(pair, r, 1);
+        } else {
+            grid->addWidget(control, r, 1, Qt::AlignLeft);
         }
         fields_ << control;
     }

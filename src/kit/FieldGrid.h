@@ -115,7 +115,8 @@ public:
     FieldGrid(const QList<Field>& table, ControlArrays& arrays, const GridGeometry& geometry = {},
               QWidget* parent = nullptr);
 
-    // The fields in table order, and the layout of one column (label 0, field 1, beside 2).
+    // The fields in table order, and the layout of one column (label 0; field 1, with the
+    // field's beside control right after it).
     const QList<QWidget*>& fields() const { return fields_; }
     QGridLayout* columnLayout(int column) const { return columns_.value(column); }
 

@@ -20,6 +20,8 @@ QList<Field> companyFields(QLabel* lblRate, bool editableRate) {
     for (const auto& entry : CompanyRecord::TaxRateList()) rates << entry.text;
     auto* termsNote = new QLabel(QStringLiteral("Days payment is due after Rent Due date"));
     auto* feeNote = new QLabel(QStringLiteral(" Amount charged for a late payment"));
+    termsNote->setObjectName(QStringLiteral("lblTermsNote"));
+    feeNote->setObjectName(QStringLiteral("lblLateFeeNote"));
     for (QLabel* note : {termsNote, feeNote}) note->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
     const QString email = QStringLiteral(
         " The company e-mail address that receives general information requests, such as "

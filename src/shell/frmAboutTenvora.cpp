@@ -125,6 +125,8 @@ void frmAboutTenvora::cmdVelmora_Click() {
     try {
         const QString commandLine = GetRegistryString(QStringLiteral("htmlfile\\shell\\open\\command"), QString(),
                                                       1, 0, 1, 0, 0, 0, 0, 0);
+        // The command line is split into the program and its arguments and the web address goes
+        // as one more argument: nothing is handed to a shell, whatever the address holds.
         QStringList arguments = Launcher::SplitCommandLine(commandLine);
         if (arguments.isEmpty()) return;  // no browser known: nothing to start
         const QString program = arguments.takeFirst();

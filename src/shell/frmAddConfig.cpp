@@ -13,8 +13,9 @@
 #include <QPushButton>
 
 frmAddConfig::frmAddConfig(QWidget* parent) : CompanyWindow(false, parent) {
-    // A window of its own: a fixed dialog frame, no minimize or maximize button, no icon.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A window of its own: a fixed dialog frame, no minimize or maximize button, no icon. A
+    // window without a parent stays out of the task bar only as a tool window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon());
     addButtons({Button::Save, Button::Clear, Button::Exit});
     connect(cmdSave(), &QPushButton::clicked, this, &frmAddConfig::cmdSave_Click);

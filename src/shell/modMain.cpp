@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -50,8 +51,10 @@ void ShowStartupErrorBox(const RunError& e) {
              Msg::OKOnly | Msg::Critical, AppTitle);
 }
 
-// Writes a whole, consistent copy of the database beside the target and puts it in the target's
-// place; a copy that fails half-way leaves the old target as it was.
+// The backup is not a byte copy of a file the store holds open: it is SQLCipher's own export of
+// the database, encrypted with the same key, written beside the target, checked to open with the
+// password and to be whole, and only then put in the target's place. A copy that fails half-way
+// leaves the old backup as it was.
 void ExportDatabase(const QString& source, const QString& target) {
     const QString key = AppSettings::databasePassword(Files::AppFolder());
     const QString temporary = target + QStringLiteral(".partial");
@@ -189,6 +192,7 @@ void OfferStartupBackup() {
         }
         WaitSeconds(0);
         SetScreenPointer(Pointer::Default);
+        // The folder is named with this system's separator: ".../DataBackup folder ".
         Msg::Box(QStringLiteral("A copy of your database has been placed in the ") + Files::AppFolder() +
                      QStringLiteral("/DataBackup folder ") + QStringLiteral("\n\n") +
                      QStringLiteral("Refer to the help file for instructions on restoring this ") +
@@ -311,7 +315,14 @@ void StartProgram() {
             else ShowSplash();
         }))
         return;
-    if (!step([] { mainWindow()->showMaximized(); })) return;
+    if (!step([] {
+            // The window first takes the whole screen, so that it opens full size also where no
+            // window manager maximizes it.
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                mainWindow()->setGeometry(screen->availableGeometry());
+            mainWindow()->showMaximized();
+        }))
+        return;
     SetScreenPointer(Pointer::Default);
 }
 

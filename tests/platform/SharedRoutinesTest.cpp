@@ -6,6 +6,7 @@
 #include "support/Fixtures.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -65,6 +66,8 @@ TEST(TrimFormTexts, RemovesOnlyBlanksAndOnlyFromTextBoxes) {
     masked->setInputMask("999-9999");
     masked->setText("555");
     const QString maskedBefore = masked->text();
+    auto* picker = new QDateEdit(QDate(2026, 3, 2), &window);
+    picker->setDisplayFormat(" yyyy-MM-dd ");  // a date picker whose text has blanks at its ends
 
     TrimFormTexts(&window);
 
@@ -74,6 +77,8 @@ TEST(TrimFormTexts, RemovesOnlyBlanksAndOnlyFromTextBoxes) {
     EXPECT_EQ(list->currentText(), "Apartment  ");
     EXPECT_EQ(label->text(), "  label  ");
     EXPECT_EQ(masked->text(), maskedBefore);
+    EXPECT_EQ(picker->text(), " 2026-03-02 ");
+    EXPECT_EQ(picker->date(), QDate(2026, 3, 2));
 }
 
 TEST(WaitSeconds, ReturnsAtTheNextChangeOfTheClocksSecond) {

@@ -10,6 +10,8 @@
 #include "support/ForwardingStore.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <memory>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,110 @@ TEST(TaxRateList, HasItsSixtyThreeEntriesWithTheirBlanks) {
     for (const auto& [index, text] : joints) EXPECT_EQ(list[index].text, text) << index;
     EXPECT_FLOAT_EQ(list[11].rate, 0.0525f);
     EXPECT_FLOAT_EQ(list[62].rate, 0.18f);
+}
+
+struct LayoutRow {
+    const char* label;
+    int box;  // txtBox(box); -1 for the tax-rate box
+    int maxLength;
+    Qt::Alignment align;
+    QString tooltip;
+    QString labelTooltip;
+};
+
+TEST_F(CompanyWindows, BothWindowsHaveTheFifteenRowsWithTheirLengthsAlignmentsAndTooltips) {
+    const QString email =
+        " The company e-mail address that receives general information requests, such as info@yourcompany.com ";
+    const QString web = " The company web site, such as www.yourcompany.com ";
+    const QString rate = " Click to select Tax Rate Percent ";
+    const LayoutRow rows[] = {
+        {" Company", 0, 35, Qt::AlignLeft, "", ""},
+        {" Owner", 1, 35, Qt::AlignLeft, "", ""},
+        {" Address", 2, 35, Qt::AlignLeft, " Your main mailing address", ""},
+        {" Address", 3, 35, Qt::AlignLeft, " Suite, building, office number, etc. ", ""},
+        {" City", 4, 35, Qt::AlignLeft, "", ""},
+        {" State / Prov", 5, 25, Qt::AlignLeft, "", ""},
+        {" Postal (ZIP) Code", 6, 25, Qt::AlignLeft, "", ""},
+        {" Country", 7, 25, Qt::AlignLeft, "", ""},
+        {" Telephone", 8, 25, Qt::AlignLeft, " Office Telephone Number ", ""},
+        {" Company Email", 9, 40, Qt::AlignLeft, email, email},
+        {" Company Web Site", 10, 40, Qt::AlignLeft, web, web},
+        {" Insurance Company", 11, 35, Qt::AlignLeft, "", ""},
+        {" Payment Terms", 12, 3, Qt::AlignHCenter, " Number of days allowed before payment is considered late ", ""},
+        {" Late Charge Amount", 13, 6, Qt::AlignRight, " The amount chaagrd for late payments ", ""},
+        {" Tax Rate", -1, 0, Qt::AlignLeft, rate, rate},
+    };
+    for (bool update : {false, true}) {
+        SCOPED_TRACE(update ? "update window" : "first-run window");
+        std::unique_ptr<CompanyWindow> w;
+        if (update) w = std::make_unique<frmUpdateConfig>();
+        else w = std::make_unique<frmAddConfig>();
+        w->show();
+        QStringList labels;
+        for (QLabel* l : w->labels()) labels << l->text();
+        QStringList expected;
+        for (const LayoutRow& r : rows) expected << r.label;
+        EXPECT_EQ(labels, expected);
+        for (const LayoutRow& r : rows) {
+            SCOPED_TRACE(r.label);
+            QWidget* field = r.box < 0 ? static_cast<QWidget*>(w->cboBox()) : w->txtBox(r.box);
+            EXPECT_EQ(w->labelOf(field)->text(), r.label);
+            EXPECT_EQ(field->toolTip(), r.tooltip);
+            EXPECT_EQ(w->labelOf(field)->toolTip(), r.labelTooltip);
+            if (r.box < 0) continue;
+            EXPECT_EQ(w->txtBox(r.box)->maxLength(), r.maxLength);
+            EXPECT_EQ(w->txtBox(r.box)->alignment() & Qt::AlignHorizontal_Mask, r.align);
+        }
+        // The short boxes are shorter than the long ones.
+        EXPECT_LT(w->txtBox(8)->width(), w->txtBox(7)->width());
+        EXPECT_LT(w->txtBox(12)->width(), w->txtBox(13)->width());
+        EXPECT_EQ(w->cboBox()->count(), 63);
+        EXPECT_EQ(w->cboBox()->isEditable(), update);
+        EXPECT_EQ(w->lblRate()->toolTip(), " Your Tax Rate ");
+        EXPECT_TRUE(w->lblRate()->alignment() & Qt::AlignHCenter);
+        EXPECT_TRUE(w->lblRate()->font().bold());
+        EXPECT_GT(w->lblRate()->font().pointSizeF(), w->txtBox(0)->font().pointSizeF());
+
+        // Each note and the rate label stand right beside their own field, on its row.
+        auto* terms = w->findChild<QLabel*>("lblTermsNote");
+        auto* fee = w->findChild<QLabel*>("lblLateFeeNote");
+        ASSERT_NE(terms, nullptr);
+        ASSERT_NE(fee, nullptr);
+        EXPECT_EQ(terms->text(), "Days payment is due after Rent Due date");
+        EXPECT_EQ(fee->text(), " Amount charged for a late payment");
+        const QList<QPair<QWidget*, QWidget*>> besides = {
+            {w->txtBox(12), terms}, {w->txtBox(13), fee}, {w->cboBox(), w->lblRate()}};
+        for (const auto& [field, beside] : besides) {
+            const QRect f(field->mapTo(w.get(), QPoint(0, 0)), field->size());
+            const QRect b(beside->mapTo(w.get(), QPoint(0, 0)), beside->size());
+            EXPECT_GT(b.left(), f.right()) << beside->objectName().toStdString();
+            EXPECT_LT(b.left() - f.right(), 30) << beside->objectName().toStdString();
+            EXPECT_NEAR(b.center().y(), f.center().y(), 3) << beside->objectName().toStdString();
+        }
+
+        QStringList buttons;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) buttons << b->objectName() + " " + b->text();
+        std::sort(buttons.begin(), buttons.end(), [&](const QString& a, const QString& b) {
+            return w->findChild<QPushButton*>(a.section(' ', 0, 0))->x() <
+                   w->findChild<QPushButton*>(b.section(' ', 0, 0))->x();
+        });
+        if (update)
+            EXPECT_EQ(buttons, (QStringList{"cmdSave &Save", "cmdReload &Reload", "cmdClear &Clear", "cmdExit e&Xit"}));
+        else
+            EXPECT_EQ(buttons, (QStringList{"cmdSave &Save", "cmdClear &Clear", "cmdExit e&Xit"}));
+    }
+}
+
+TEST_F(CompanyWindows, TheFirstRunWindowIsAFixedWindowOfItsOwnWithoutIconOutOfTheTaskBar) {
+    frmAddConfig w;
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_TRUE(w.windowIcon().isNull());
+    frmUpdateConfig u;
+    EXPECT_FALSE(u.windowIcon().isNull());
 }
 
 TEST_F(CompanyWindows, FirstRunWithTheMinimumStoresZerosAndHidesTheWindow) {

@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 #include "store/modGlobal.h"
 #include "support/Fixtures.h"
+#include "support/ForwardingStore.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,31 @@ TEST(MainWindow, CaptionWithAnEmptyBusinessNameEndsWithThreeBlanks) {
     frmMain w2;
     EXPECT_EQ(w2.windowTitle(), "Tenvora  2.1.0   Elm Court");
     CompanySettings = {};
+}
+
+TEST(MainWindow, AMissingPictureShowsTheErrorBoxAndKeepsTheBuiltInPictures) {
+    for (const char* missing : {"images/velmora.ico", "images/tenvora.png"}) {
+        SCOPED_TRACE(missing);
+        TempAppFolder folder;
+        QPixmap loaded;
+        {
+            frmMain before;
+            loaded = before.workspace()->picture();
+        }
+        ASSERT_TRUE(QFile::remove(folder.file(missing)));
+        CompanySettings.Business = "Elm Court";
+        MsgRecorder boxes;
+        frmMain w;
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "53 - File not found");
+        EXPECT_EQ(boxes.last().icon, Msg::NoIcon);
+        EXPECT_EQ(boxes.last().title, "Tenvora");
+        EXPECT_EQ(w.windowTitle(), "Tenvora  2.1.0   Elm Court") << "the steps before the error ran";
+        EXPECT_FALSE(w.windowIcon().isNull());
+        EXPECT_FALSE(w.workspace()->picture().isNull());
+        EXPECT_NE(w.workspace()->picture().size(), loaded.size()) << "the built-in background stays";
+        CompanySettings = {};
+    }
 }
 
 TEST(MainWindow, MenuTreeAsDesigned) {
@@ -122,6 +149,17 @@ struct CheckCase {
     const char* item;
     QList<std::uint8_t> seeded;  // kinds that have records
     QString warning;
+    QList<int> asked;  // the kinds asked of the store, in order
+};
+
+// Logs the record kinds the main window asks the store about.
+QList<int> g_kindsAsked;
+struct KindLogStore : ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    Recordset GetRecordsOfKind(std::uint8_t kind) override {
+        g_kindsAsked << kind;
+        return ForwardingStore::GetRecordsOfKind(kind);
+    }
 };
 
 // Seeds records so that the listed kinds are not empty.
@@ -138,36 +176,45 @@ TEST(MainWindow, CommandsCheckTheirRecordKindsInOrderAndWarnInsteadOfOpening) {
     const CheckCase cases[] = {
         {"mnuFileAddRenter", {},
          "No Building Records Were Found! You must add Buildings and Units before you can add Renters. Click OK "
-         "then click Help at the menu bar above for help with adding Buildings and Units. "},
+         "then click Help at the menu bar above for help with adding Buildings and Units. ",
+         {1}},
         {"mnuFileAddRenter", {RecordKind::Buildings},
          "No Unit Records Were Found! You must add Units before you can add Renters. Click OK then click Help at "
-         "the menu bar above. "},
+         "the menu bar above. ",
+         {1, 2}},
         {"mnuFileAddUnits", {},
          "No Building Records Were Found! You must add Buildings before you can add Units. Click OK then click "
-         "Help at the menu bar above for help with adding Buildings and Units. "},
-        {"mnuUtilsUpdateRenter", {}, "No Renter Records Were Found! "},
-        {"mnuUtilsUpdateUnitRecords", {}, "No Unit Records Were Found! "},
-        {"mnuUtilsUpdateBuildingRecords", {}, "No Building Records Were Found! "},
-        {"mnuUtilsUpdateContractorRecords", {}, "No Contractor Records Were Found! "},
+         "Help at the menu bar above for help with adding Buildings and Units. ",
+         {1}},
+        {"mnuUtilsUpdateRenter", {}, "No Renter Records Were Found! ", {3}},
+        {"mnuUtilsUpdateUnitRecords", {}, "No Unit Records Were Found! ", {2}},
+        {"mnuUtilsUpdateBuildingRecords", {}, "No Building Records Were Found! ", {1}},
+        {"mnuUtilsUpdateContractorRecords", {}, "No Contractor Records Were Found! ", {4}},
         {"mnuWorkOrdersAdd", {},
          "No Building Records Were Found! You must have at least one Building record and one Unit Record before "
-         "you can add Work orders. "},
+         "you can add Work orders. ",
+         {1}},
         {"mnuWorkOrdersAdd", {RecordKind::Buildings},
-         "No Unit Records Were Found! You must have at least one Unit record before you can add Work orders. "},
+         "No Unit Records Were Found! You must have at least one Unit record before you can add Work orders. ",
+         {1, 2}},
         {"mnuWorkOrdersAdd", {RecordKind::Buildings, RecordKind::Units},
          "No Contractor Records Were Found! You must have at least one Contractor record before you can add Work "
-         "orders. "},
-        {"mnuWorkOrdersChangeOrder", {}, "No Open Work Orders Were Found! "},
-        {"mnuWorkOrdersClose", {}, "No Open Work Orders Were Found! "},
-        {"mnuAcctgInvoice", {}, "No Active Renter Records Were Found! "},
-        {"mnuAcctgPayment", {}, "No Active Renter Records Were Found! "},
+         "orders. ",
+         {1, 2, 4}},
+        {"mnuWorkOrdersChangeOrder", {}, "No Open Work Orders Were Found! ", {15}},
+        {"mnuWorkOrdersClose", {}, "No Open Work Orders Were Found! ", {15}},
+        {"mnuAcctgInvoice", {}, "No Active Renter Records Were Found! ", {3}},
+        {"mnuAcctgPayment", {}, "No Active Renter Records Were Found! ", {3}},
     };
     for (const CheckCase& c : cases) {
         TempAppFolder folder;
         seed(folder, c.seeded);
+        StoreOverride<KindLogStore> store;
         frmMain w;
         MsgRecorder boxes;
+        g_kindsAsked.clear();
         item(w, c.item)->trigger();
+        EXPECT_EQ(g_kindsAsked, c.asked) << c.item;
         ASSERT_EQ(boxes.count(), 1) << c.item;
         EXPECT_EQ(boxes.last().text, c.warning) << c.item;
         EXPECT_EQ(boxes.last().icon, Msg::Exclamation);
@@ -244,6 +291,60 @@ TEST(MainWindow, AChildWindowExistsOnceAndComesToTheFrontAsItWas) {
     EXPECT_EQ(made, 3);
 }
 
+TEST(MainWindow, CommandsWithoutARecordCheckAskNothingAndOpeningCascadesTheChildren) {
+    TempAppFolder folder;
+    StoreOverride<KindLogStore> store;
+    ASSERT_TRUE(Store().AddCompany({"Elm Court", "Ann", "2 Elm", "", "Oakton", "VA", "22124", "USA", "555", "", "",
+                                    "", ""},
+                                   0.05f, 0.0f, 0));
+    frmMain w;
+    w.resize(1000, 800);
+    w.show();
+    MsgRecorder boxes;
+    g_kindsAsked.clear();
+    for (const char* name : {"mnuFileAddContractor", "mnuUtilsCloseAccount", "mnuFileAddPasswordProtection",
+                             "mnuUtilsDisablePassword", "mnuAcctgCreditCard"})
+        item(w, name)->trigger();
+    EXPECT_TRUE(g_kindsAsked.isEmpty());
+    EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+
+    item(w, "mnuFileAddBuilding")->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    QMdiSubWindow* building = w.workspace()->subWindowList()[0];
+    const QPoint cascaded = building->pos();
+    building->move(cascaded + QPoint(150, 120));
+
+    // Opening another child cascades all of them.
+    item(w, "mnuUtilsUpdateCompany")->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 2);
+    EXPECT_TRUE(boxes.empty());
+    QMdiSubWindow* company = w.workspace()->activeSubWindow();
+    EXPECT_EQ(company->widget()->objectName(), "frmUpdateConfig");
+    EXPECT_NE(building->pos(), cascaded + QPoint(150, 120));
+    EXPECT_NE(building->pos(), company->pos());
+    EXPECT_TRUE(g_kindsAsked.isEmpty());
+
+    // A command for an open window brings it to the front and cascades again.
+    building->move(cascaded + QPoint(150, 120));
+    item(w, "mnuFileAddBuilding")->trigger();
+    EXPECT_EQ(w.workspace()->subWindowList().size(), 2);
+    EXPECT_EQ(w.workspace()->activeSubWindow(), building);
+    EXPECT_NE(building->pos(), cascaded + QPoint(150, 120));
+
+    // The Windows menu: Tile Horizontally stacks them, Tile Vertically puts them side by side.
+    item(w, "mnuWindowsHorizontal")->trigger();
+    EXPECT_EQ(building->x(), company->x());
+    EXPECT_NE(building->y(), company->y());
+    item(w, "mnuWindowsVertical")->trigger();
+    EXPECT_EQ(building->y(), company->y());
+    EXPECT_NE(building->x(), company->x());
+    item(w, "mnuWindowsCascade")->trigger();
+    EXPECT_NE(building->x(), company->x());
+    EXPECT_NE(building->y(), company->y());
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST(MainWindow, HelpOpensTheStartPageAndExitEndsTheProgram) {
     TempAppFolder folder;
     frmMain w;
@@ -256,6 +357,21 @@ TEST(MainWindow, HelpOpensTheStartPageAndExitEndsTheProgram) {
     item(w, "mnuFileExit")->trigger();
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(RecordStore, nullptr);
+}
+
+TEST(MainWindow, CtrlHOpensHelpAndCtrlXEndsTheProgramFromTheKeyboard) {
+    TempAppFolder folder;
+    frmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    LaunchRecorder launches;
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_EQ(launches.launches().size(), 1);
+    EXPECT_EQ(launches.launches()[0].arguments, QStringList{folder.file("help/Tenvora Help.htm")});
+    EndProgramObserver end;
+    QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(end.calls(), 1);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // Start-up: the library and database checks, the backup, the company settings, the end.
 #include "platform/Files.h"
+#include "platform/Pointer.h"
 #include "platform/StoreLibrary.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
 #include "store/modGlobal.h"
 #include "support/Fixtures.h"
+#include "support/ForwardingStore.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +116,8 @@ TEST_F(Startup, FromAnotherFolderFindsTheDatabaseAndShowsTheMainWindow) {
     ASSERT_NE(MainWindow(), nullptr);
     EXPECT_TRUE(MainWindow()->isVisible());
     EXPECT_TRUE(MainWindow()->isMaximized());
+    // Full size also where no window manager maximizes it.
+    EXPECT_EQ(MainWindow()->normalGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
     EXPECT_EQ(MainWindow()->windowTitle(), "Tenvora  2.1.0   Harbor Lane Rentals");
     EXPECT_EQ(end.calls(), 0);
     EXPECT_EQ(CompanySettings.Business, "Harbor Lane Rentals");
@@ -147,6 +154,31 @@ TEST_F(Startup, BackupOnAFirstStartAndOverAnExistingBackupOpensWithThePassword) 
         EXPECT_EQ(backup.scalar("PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(backup.scalar("SELECT Business FROM tblConfig").toString(), "Harbor Lane Rentals");
     }
+}
+
+TEST_F(Startup, EmptiesTheClipboardAndSetsThePointerOfEachStepBeforeItsBoxes) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    QGuiApplication::clipboard()->setText("left from another program");
+    Pointer atSplash = Pointer::Default;
+    setSplashWindow([&] { atSplash = ScreenPointer(); });
+    QList<QPair<QString, Pointer>> seen;  // each box's first words and the pointer while it is up
+    Msg::setResponder([&](const Msg::Shown& shown) {
+        seen << qMakePair(shown.text.section(' ', 0, 3), ScreenPointer());
+        return shown.buttons == Msg::YesNo ? Msg::Yes : Msg::OK;
+    });
+    EndProgramObserver end;
+    StartProgram();
+    Msg::setResponder({});
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    const QList<QPair<QString, Pointer>> expected = {
+        {"Do you want to", Pointer::Arrow},  // as the database test left it
+        {"A copy of your", Pointer::Default},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(atSplash, Pointer::Default) << "the company settings were read";
+    EXPECT_EQ(ScreenPointer(), Pointer::Default);
+    EXPECT_EQ(end.calls(), 0);
 }
 
 TEST_F(Startup, BackupFolderWithoutACopyGetsOne) {
@@ -241,6 +273,52 @@ TEST_F(Startup, AWronglyKeyedDatabaseIsNotAFirstRun) {
     EXPECT_TRUE(boxes.last().text.endsWith("In the: ModMain code module\nProcedure: "));
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(MainWindow(), nullptr);
+}
+
+int g_companyError = 0;
+struct FailingCompanyStore : ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    Recordset GetCompany() override { throw RunError(g_companyError); }
+};
+
+TEST_F(Startup, FileErrorsArePassedOverAndAnyOtherEndsStartUpInItsErrorBox) {
+    struct Case {
+        int error;
+        bool goesOn;
+    };
+    for (const Case c : {Case{53, true}, Case{75, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.error);
+        TempAppFolder folder;
+        seedCompany(folder);
+        g_companyError = c.error;
+        StoreOverride<FailingCompanyStore> store;
+        int firstRun = 0;
+        setFirstRunWindow([&] { ++firstRun; });
+        setSplashWindow([] {});
+        MsgRecorder boxes;
+        boxes.answer(Msg::No);
+        EndProgramObserver end;
+        StartProgram();
+        EXPECT_EQ(firstRun, 0) << "a store error is no first run";
+        if (c.goesOn) {
+            EXPECT_EQ(boxes.count(), 1) << "only the backup question";
+            ASSERT_NE(MainWindow(), nullptr);
+            EXPECT_TRUE(MainWindow()->isVisible());
+            EXPECT_EQ(MainWindow()->windowTitle(), "Tenvora  2.1.0   ");
+            EXPECT_EQ(end.calls(), 0);
+        } else {
+            ASSERT_EQ(boxes.count(), 2);
+            EXPECT_EQ(boxes.last().text, QString("ERROR #5\n\n%1\nIn the: ModMain code module\nProcedure: ")
+                                             .arg(RunError(5).description()));
+            EXPECT_EQ(boxes.last().icon, Msg::Critical);
+            EXPECT_EQ(boxes.last().buttons, Msg::OKOnly);
+            EXPECT_EQ(boxes.last().title, "Tenvora");
+            EXPECT_EQ(MainWindow(), nullptr);
+            EXPECT_EQ(end.calls(), 1);
+        }
+        CloseMainWindowForTesting();
+        CompanySettings = {};
+    }
 }
 
 TEST_F(Startup, EndProgramReleasesTheSharedObjectsAndReturnsToTheApplicationFolder) {
