@@ -119,7 +119,10 @@ int RecordList::fill(Recordset& result, const QStringList& fields, const CellTex
     QList<RecordListModel::Row> rows;
     const auto publish = [&] {
         model_->setRows(std::move(rows));
-        if (model_->rowCount() > 0) SharedListItem = model_->index(model_->rowCount() - 1, 0);
+        if (model_->rowCount() == 0) return;
+        SharedListItem = model_->index(model_->rowCount() - 1, 0);
+        selectionModel()->setCurrentIndex(model_->index(0, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
     try {
         if (!result.isEmpty()) result.moveFirst();

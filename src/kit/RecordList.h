@@ -68,8 +68,9 @@ public:
     // Replaces every row by the records of the result, read forward from its first row: one row
     // per record, one cell per named field, the first field being the row's text and key. A
     // field without a value leaves its cell empty; other values show as text, or as `text`
-    // writes them. SharedListItem ends on the last row added. An error ends the filling and is
-    // raised again; the rows read so far stay. Returns the number of rows.
+    // writes them. SharedListItem ends on the last row added. The first row becomes the list's
+    // highlighted (selected) row, so a list with rows always has one. An error ends the filling
+    // and is raised again; the rows read so far stay. Returns the number of rows.
     using CellText = std::function<QString(int column, const QVariant& value)>;
     int fill(Recordset& result, const QStringList& fields, const CellText& text = {});
 

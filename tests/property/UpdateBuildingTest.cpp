@@ -164,6 +164,20 @@ TEST_F(UpdateBuilding, AClickFillsTheBoxesAndSelectsTheFirst) {
     EXPECT_EQ(SharedListItem.row(), 1);
 }
 
+// A list with rows always has a highlighted row: the first one after each filling.
+TEST_F(UpdateBuilding, TheFirstRowIsHighlightedAtOpeningWithoutBeingChosen) {
+    seedThree();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(list()->selectedRow(), 0);
+    EXPECT_TRUE(w->lblID()->text().isEmpty());
+    EXPECT_TRUE(w->txtBox(0)->text().isEmpty());
+    const QRect last = list()->visualRect(list()->rows()->index(2, 1));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 2 * last.height()));
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(w->lblID()->text(), "B-1");
+    EXPECT_EQ(w->txtBox(0)->text(), "Elm Court");
+}
+
 TEST_F(UpdateBuilding, AClickBelowTheRowsChoosesTheHighlightedRowAgain) {
     seedThree();
     ASSERT_TRUE(open());

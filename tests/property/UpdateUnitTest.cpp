@@ -179,6 +179,28 @@ TEST_P(UpdateUnitChoice, ARowFillsEveryFieldAndNamesItsUnit) {
 INSTANTIATE_TEST_SUITE_P(ClickAndEnter, UpdateUnitChoice, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Enter" : "Click"; });
 
+// A list with rows always has a highlighted row: the first one after each filling.
+TEST_F(UpdateUnitTest, EnterOnTheListAtOpeningChoosesTheFirstRow) {
+    frmUpdateUnit* w = openUpdate();
+    ASSERT_EQ(FocusedField(), w->lvUnits());
+    EXPECT_EQ(w->lvUnits()->selectedRow(), 0);
+    EXPECT_EQ(w->lblID()->text(), "");
+    QTest::keyClick(w->lvUnits(), Qt::Key_Return);
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(w->lblID()->text(), u1);
+    EXPECT_EQ(w->txtBox(Unit)->text(), "1A");
+    // A filling after a save highlights the first row again; the chosen unit stays.
+    choose(w, u2);
+    bool firstHighlighted = false;
+    Msg::setResponder([&](const Msg::Shown&) {
+        firstHighlighted = w->lvUnits()->selectedRow() == 0 && w->lblID()->text() == u2;
+        return Msg::Yes;
+    });
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    Msg::setResponder({});
+    EXPECT_TRUE(firstHighlighted);
+}
+
 TEST_F(UpdateUnitTest, AClickBelowTheRowsChoosesTheHighlightedRowAgain) {
     frmUpdateUnit* w = openUpdate();
     choose(w, u2);
