@@ -40,6 +40,23 @@ bool RequireChosenRecord(const QLabel* lblID, const QString& message) {
     return false;
 }
 
+bool RequireRecordsOfKind(std::uint8_t code, const QString& warning, bool errorsAsEmpty, QWidget* window) {
+    bool empty = true;
+    try {
+        SharedRecordset = Recordset();
+        SharedRecordset = Store().GetRecordsOfKind(code);
+        empty = SharedRecordset->eof() && SharedRecordset->bof();
+    } catch (const RunError&) {
+        if (!errorsAsEmpty) throw;
+        empty = true;
+    }
+    ReleaseSharedRecordset();
+    if (!empty) return true;
+    RestoreDefaultPointer(window);
+    Msg::Box(warning, Msg::OKOnly | Msg::Exclamation, AppTitle);
+    return false;
+}
+
 void ShowNotice(const QString& text, int icon, const QString& title) {
     RestoreDefaultPointer();
     Msg::Box(text, Msg::OKOnly | icon, title.isNull() ? AppTitle : title);

@@ -5,6 +5,7 @@
 #include "platform/RunError.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QLabel;
@@ -30,6 +31,13 @@ bool FailValidation(QWidget* field, const QString& message, bool selectText = fa
 // label (lblID) holds an identifier; otherwise default pointer, the message ("No Building
 // record selected! ") with the critical icon and OK under the application title, and false.
 bool RequireChosenRecord(const QLabel* lblID, const QString& message);
+
+// The record check a command makes before it opens a window or deletes: asks the store for the
+// records of one kind; when there are none, default pointer (on the screen and the window) and
+// the warning with the exclamation icon, OK and the application title, and false. With
+// errorsAsEmpty an error of the store call counts as an empty result; otherwise it is raised.
+bool RequireRecordsOfKind(std::uint8_t code, const QString& warning, bool errorsAsEmpty = true,
+                          QWidget* window = nullptr);
 
 // A box that only informs (a warning, a no-records message): default pointer first, then the
 // box titled with the application title. icon is Msg::Exclamation, Msg::Critical, ...

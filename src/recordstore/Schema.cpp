@@ -10,6 +10,19 @@ namespace schema {
 
 namespace {
 
+// The renter's columns after its key, shared by the active renters and the kept rows of
+// closed accounts.
+#define RENTER_COLUMNS                                                                          \
+    " LName TEXT, FName TEXT, MName TEXT, Add1 TEXT, Add2 TEXT, City TEXT, State TEXT,"          \
+    " Zip TEXT, Country TEXT, Phone1 TEXT, SSN TEXT, DOB TEXT, DL TEXT, DLState TEXT,"          \
+    " Contact TEXT, ContactPhone TEXT, ContactAdd1 TEXT, ContactCity TEXT, ContactState TEXT,"  \
+    " ContactZip TEXT, ContactCountry TEXT, Employer TEXT, EmployerPhone TEXT,"                 \
+    " Married TEXT, Spouse TEXT, Children TEXT, Pets TEXT, PetType TEXT,"                       \
+    " Building TEXT, UnitType TEXT, Unit TEXT, MoveInDate TEXT,"                                \
+    " Deposit REAL, RentRate REAL, PetFee REAL, CreditCheckFee REAL, SetupFee REAL,"            \
+    " ParkingFee REAL, OtherFee REAL, Tax REAL, BalDue REAL, MailBox TEXT, UnitID TEXT,"        \
+    " BuildingID TEXT, FullName TEXT, UtilitiesFee REAL, LateFee REAL, LastPayDate TEXT"
+
 // Column types: TEXT for texts, flags ("YES"/"NO") and dates (ISO yyyy-MM-dd), INTEGER for
 // whole numbers, REAL for the 32-bit amounts. Keys are the identifiers the windows make.
 // A table's rowid keeps the order in which its rows were stored, the order lists return.
@@ -51,15 +64,7 @@ const char* const kTables[] = {
     // Columns 0 to 43 in the order of the renter list, then the ones the store keeps.
     "CREATE TABLE tblRenters ("
     " RenterID TEXT PRIMARY KEY NOT NULL,"
-    " LName TEXT, FName TEXT, MName TEXT, Add1 TEXT, Add2 TEXT, City TEXT, State TEXT,"
-    " Zip TEXT, Country TEXT, Phone1 TEXT, SSN TEXT, DOB TEXT, DL TEXT, DLState TEXT,"
-    " Contact TEXT, ContactPhone TEXT, ContactAdd1 TEXT, ContactCity TEXT, ContactState TEXT,"
-    " ContactZip TEXT, ContactCountry TEXT, Employer TEXT, EmployerPhone TEXT,"
-    " Married TEXT, Spouse TEXT, Children TEXT, Pets TEXT, PetType TEXT,"
-    " Building TEXT, UnitType TEXT, Unit TEXT, MoveInDate TEXT,"
-    " Deposit REAL, RentRate REAL, PetFee REAL, CreditCheckFee REAL, SetupFee REAL,"
-    " ParkingFee REAL, OtherFee REAL, Tax REAL, BalDue REAL, MailBox TEXT, UnitID TEXT,"
-    " BuildingID TEXT, FullName TEXT, UtilitiesFee REAL, LateFee REAL, LastPayDate TEXT)",
+    RENTER_COLUMNS ")",
     "CREATE INDEX idxRentersUnit ON tblRenters (UnitID)",
 
     // A closed renter account: what the close-out window handed over.
@@ -73,15 +78,7 @@ const char* const kTables[] = {
     "CREATE TABLE tblClosedRenters ("
     " CloseOutID TEXT PRIMARY KEY NOT NULL REFERENCES tblCloseOuts (CloseOutID),"
     " RenterID TEXT NOT NULL,"
-    " LName TEXT, FName TEXT, MName TEXT, Add1 TEXT, Add2 TEXT, City TEXT, State TEXT,"
-    " Zip TEXT, Country TEXT, Phone1 TEXT, SSN TEXT, DOB TEXT, DL TEXT, DLState TEXT,"
-    " Contact TEXT, ContactPhone TEXT, ContactAdd1 TEXT, ContactCity TEXT, ContactState TEXT,"
-    " ContactZip TEXT, ContactCountry TEXT, Employer TEXT, EmployerPhone TEXT,"
-    " Married TEXT, Spouse TEXT, Children TEXT, Pets TEXT, PetType TEXT,"
-    " Building TEXT, UnitType TEXT, Unit TEXT, MoveInDate TEXT,"
-    " Deposit REAL, RentRate REAL, PetFee REAL, CreditCheckFee REAL, SetupFee REAL,"
-    " ParkingFee REAL, OtherFee REAL, Tax REAL, BalDue REAL, MailBox TEXT, UnitID TEXT,"
-    " BuildingID TEXT, FullName TEXT, UtilitiesFee REAL, LateFee REAL, LastPayDate TEXT)",
+    RENTER_COLUMNS ")",
 
     "CREATE TABLE tblInvoices ("
     " InvoiceID TEXT PRIMARY KEY NOT NULL,"

@@ -100,22 +100,11 @@ void frmDeleteUsers::LoadUserList() {
     PassOver([this] { users_->selectIndex(0); });
 }
 
-bool frmDeleteUsers::UsersExist() {
-    bool empty = true;
-    PassOver([&] {
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetRecordsOfKind(RecordKind::AuthorizedUsers);
-        empty = SharedRecordset->eof() && SharedRecordset->bof();
-    });
-    ReleaseSharedRecordset();
-    return !empty;
-}
-
 void frmDeleteUsers::cmdDelete_Click() {
-    if (!UsersExist()) {
-        ShowNotice(QStringLiteral("No User Records were found to delete! "), Msg::Exclamation);
+    // An error in the check counts as no users.
+    if (!RequireRecordsOfKind(RecordKind::AuthorizedUsers, QStringLiteral("No User Records were found to delete! "),
+                              true, this))
         return;
-    }
     const QString userId = cboBox(1)->currentText();
     const QString userName = cboBox(0)->currentText();
     bool deleted = false;

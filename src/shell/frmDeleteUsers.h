@@ -27,8 +27,6 @@ public:
 
 private:
     void Form_Load();
-    // Whether the store holds any authorized user; an error counts as none.
-    bool UsersExist();
 
     Picker* users_ = nullptr;
     QLabel* note_ = nullptr;

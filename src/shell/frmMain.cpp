@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "kit/MessageRoads.h"
 #include "shell/frmAboutTenvora.h"
 
 #include "platform/Files.h"
@@ -400,29 +401,11 @@ void frmMain::Arrange(std::int16_t code) {
     }
 }
 
-bool frmMain::RequireRecordsOfKind(std::uint8_t code, const QString& warning, bool errorsAsEmpty) {
-    bool empty = true;
-    try {
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetRecordsOfKind(code);
-        empty = SharedRecordset->eof() && SharedRecordset->bof();
-    } catch (const RunError&) {
-        if (!errorsAsEmpty) throw;
-        empty = true;
-    }
-    ReleaseSharedRecordset();
-    if (!empty) return true;
-    SetWindowPointer(this, Pointer::Default);
-    SetScreenPointer(Pointer::Default);
-    Msg::Box(warning, Msg::OKOnly | Msg::Exclamation, AppTitle);
-    return false;
-}
-
 void frmMain::openWindowCommand(const QList<Check>& checks, const QString& window, bool errorBox) {
     try {
         if (!checks.isEmpty()) SetWindowPointer(this, Pointer::Hourglass);
         for (const Check& check : checks)
-            if (!RequireRecordsOfKind(check.code, check.warning, !errorBox)) return;
+            if (!RequireRecordsOfKind(check.code, check.warning, !errorBox, this)) return;
         SetWindowPointer(this, Pointer::Default);
         if (auto make = ChildWindowFactory(window)) showChild(window, make);
     } catch (const RunError& e) {

@@ -49,10 +49,6 @@ public:
     // The open child window of that name, or null.
     QWidget* child(const QString& name) const;
 
-    // Runs the check of one record kind; false (after the warning) when there are none.
-    // With errorsAsEmpty an error in the store call counts as an empty result; otherwise it raises.
-    bool RequireRecordsOfKind(std::uint8_t code, const QString& warning, bool errorsAsEmpty);
-
     // The key-state panels read the keyboard's lock indicators when the platform tells them.
     struct KeyStates {
         bool caps = false, num = false, insert = false, scroll = false;
