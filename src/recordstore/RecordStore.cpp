@@ -137,7 +137,7 @@ std::optional<qint64> idNumber(const QString& id, const char* prefix) {
         if (c < u'0' || c > u'9') return std::nullopt;
         n = n * 10 + (c.unicode() - u'0');
     }
-    if (n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    if (n == 0 || n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;  // no record is numbered 0
     return n;
 }
 

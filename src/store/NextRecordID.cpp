@@ -47,3 +47,21 @@ QString NextRecordID(const QString& prefix, Recordset (IRecordStore::*counter)()
     ReleaseSharedRecordset();
     return prefix + QString::number(n);
 }
+
+QString NextRecordIDOrRaise(const QString& prefix, Recordset (IRecordStore::*counter)(), const QString& field) {
+    struct Release {
+        ~Release() { ReleaseSharedRecordset(); }
+    } release;
+    SharedRecordset = Recordset();
+    SharedRecordset = (Store().*counter)();
+    if (!SharedRecordset || SharedRecordset->eof() || SharedRecordset->bof())
+        throw RunError(ErrNo::NoCurrentRecord);
+    std::int32_t n = 0;
+    try {
+        n = numberAfter(SharedRecordset->value(field));
+    } catch (const RunError& e) {
+        if (e.number() != ErrNo::TypeMismatch) throw;
+        throw RunError(ErrNo::DatabaseError, QStringLiteral("The record counter holds no number"));
+    }
+    return prefix + QString::number(n);
+}

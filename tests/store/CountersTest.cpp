@@ -133,7 +133,7 @@ TEST_F(StoreTest, RefusedSaveDoesNotAdvanceTheCounter) {
 }
 
 TEST_F(StoreTest, IdentifierOfAnotherFormIsRefused) {
-    for (const char* bad : {"", "B-", "B-x", "X-1", "B-01", "B-1 ", "b-1", "B-99999999999", "B-2147483648"}) {
+    for (const char* bad : {"", "B-", "B-x", "X-1", "B-01", "B-1 ", "b-1", "B-99999999999", "B-2147483648", "B-0"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(store->AddBuilding(buildingFields(QString::fromLatin1(bad)), 1, 1));
     }
