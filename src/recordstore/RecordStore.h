@@ -83,6 +83,10 @@ private:
     // Runs a query; amounts come back as 32-bit floats, dates as QDate.
     Recordset read(const char* sql, const QVariantList& params = {});
     bool unitIsOccupied(const QString& unitId);
+    // The unit's Unit, UnitID, Building and BuildingID when the vacant-unit lists would offer it
+    // (lettableUnit), or whatever its state (unitRow); no row otherwise.
+    Recordset lettableUnit(const QString& unitId);
+    Recordset unitRow(const QString& unitId);
 
     QString databasePath_;
     QString appFolder_;
