@@ -1,12 +1,10 @@
 #include "tenancy/RenterRecord.h"
 
-#include "platform/Numbers.h"
+#include "platform/Money.h"
 #include "platform/RunError.h"
 #include "store/NextRecordID.h"
 
 #include <QLocale>
-#include <cmath>
-#include <optional>
 
 namespace RenterRecord {
 
@@ -75,39 +73,11 @@ QStringList DeleteRenterKeys(const QString& renterId, const QString& unitListId)
     return {renterId, unitListId, QString()};
 }
 
-namespace {
-
-// A text as a number; nothing for a text that is no number.
-std::optional<double> valueOf(const QString& text) {
-    try {
-        return Num::ToDouble(text);
-    } catch (const RunError&) {
-        return std::nullopt;
-    }
-}
-
-double cents(double value) {
-    return std::round(value * 100.0) / 100.0;
-}
-
-}  // namespace
-
-MoveInCharges ComputeMoveInCharges(const QStringList& charges, float taxRate) {
-    double sum = 0;
-    for (const QString& c : charges)
-        if (const auto v = valueOf(c)) sum += cents(*v);
-    // The rate as the decimal it was chosen as (0.0525), not the float's binary neighbour.
-    const double rate = QString::number(taxRate, 'g', 7).toDouble();
-    const double tax = cents(sum * rate);
-    const QString pattern = QStringLiteral("####0.#0");
-    return {Num::Format(tax, pattern), Num::Format(cents(sum + tax), pattern)};
-}
-
 QList<float> MakeRenterAmounts(const QStringList& charges, const QString& tax, const QString& total) {
     QList<float> amounts(kAmountCount, 0.0f);
     const auto put = [&](int element, const QString& text) {
         try {
-            amounts[element] = Num::ToFloat(text);
+            amounts[element] = Money::ToStore(Money::ToCents(text));
         } catch (const RunError& e) {
             if (e.number() != ErrNo::TypeMismatch) throw;  // 13 lets the step pass
         }

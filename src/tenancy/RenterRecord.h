@@ -81,18 +81,10 @@ QString FullName(const QString& first, const QString& middle, const QString& las
 // DeleteRenterKeys: the renter, the unit list's current identifier, an empty text.
 QStringList DeleteRenterKeys(const QString& renterId, const QString& unitListId);
 
-// ---- the move-in charges ----
-// The tax and the total as lblTax and lblTotal show them ("####0.#0"): the sum of the charge
-// texts that are numbers, the tax on that sum rounded to the cent, and the sum plus that tax,
-// in every locale.
-struct MoveInCharges {
-    QString tax;
-    QString total;
-};
-MoveInCharges ComputeMoveInCharges(const QStringList& charges, float taxRate);
-// RenterAmounts: the seven charges, the tax and the total by the locale-aware conversion, 9
-// always 0. A text that is no number (an empty box) stays 0; an amount beyond the 32-bit float
-// range raises 6.
+// ---- the amounts ----
+// RenterAmounts: the seven charges, the tax and the total as their amounts in cents handed to the
+// store as floats (Money), 9 always 0. A text that is no number (an empty box, error 13) stays 0;
+// an amount of 131,072.00 or more raises 6, so the save ends in its error box.
 QList<float> MakeRenterAmounts(const QStringList& charges, const QString& tax, const QString& total);
 
 // ---- identifiers ----

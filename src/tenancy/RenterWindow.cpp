@@ -7,6 +7,7 @@
 #include "kit/Picker.h"
 #include "kit/RecordList.h"
 #include "kit/YesCheckBox.h"
+#include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
@@ -252,6 +253,7 @@ void RenterWindow::buildForm() {
     cmdTotal_->setFont(Look::ButtonFont());
     cmdTotal_->setFixedSize(Twips(2400), Twips(450));
     cmdTotal_->setAutoDefault(true);  // Enter on the focused button presses it
+    connect(cmdTotal_, &QPushButton::clicked, this, &RenterWindow::cmdTotal_Click);
     lblTotal_ = valueLabel(QStringLiteral("lblTotal"), Qt::AlignRight, 14.25, true);
     lblTotal_->setParent(charges);
     lblTotal_->setFixedSize(Twips(1800), Twips(450));
@@ -474,9 +476,9 @@ QStringList RenterWindow::chargeTexts() const {
 }
 
 void RenterWindow::cmdTotal_Click() {
-    const MoveInCharges charges = ComputeMoveInCharges(chargeTexts(), CompanySettings.TaxRate);
-    PassOver([&] { lblTax_->setText(charges.tax); });
-    PassOver([&] { lblTotal_->setText(charges.total); });
+    const Money::MoveInCharges charges = Money::ComputeMoveIn(chargeTexts(), CompanySettings.TaxRate);
+    PassOver([&] { lblTax_->setText(charges.taxText); });
+    PassOver([&] { lblTotal_->setText(charges.totalText); });
 }
 
 void RenterWindow::RunLoadSteps(const QList<std::function<void()>>& steps) {

@@ -67,7 +67,7 @@ public:
     // The texts of the seven charge boxes, Deposit to Other Charges.
     QStringList chargeTexts() const;
 
-    // The move-in charges: the sum of the seven charge boxes (a box that is no number adds
+    // cmdTotal: the move-in charges, the sum of the seven charge boxes (a box that is no number adds
     // nothing), the tax on it at the company's rate, the total; lblTax and lblTotal in
     // "####0.#0". The boxes keep what was typed; nothing is shown.
     void cmdTotal_Click();

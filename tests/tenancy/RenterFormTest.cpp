@@ -261,3 +261,20 @@ TEST_F(RenterForm, TheMaskedBirthDateShowsItsDisplayFormWithoutTheFocus) {
     EXPECT_EQ(w->mskBox()->maskedText(), "__/__/____");
     EXPECT_EQ(w->mskBox()->inputMask(), "99/99/9999;_");
 }
+
+TEST_F(RenterForm, TheTotalButtonShowsTheTaxAndTheTotalOfTheCharges) {
+    for (Variant v : {Variant::Add, Variant::Update}) {
+        SCOPED_TRACE(v == Variant::Add ? "add" : "update");
+        RenterWindow* w = build(v);
+        w->txtBox(Deposit)->setText("500");
+        w->txtBox(RentRate)->setText("500");
+        w->txtBox(PetFee)->setText("abc");  // adds nothing until a save refuses it
+        for (int press = 0; press < 2; ++press) {
+            w->cmdTotal()->click();
+            EXPECT_EQ(w->lblTax()->text(), "52.50");
+            EXPECT_EQ(w->lblTotal()->text(), "1052.50");
+        }
+        EXPECT_EQ(w->txtBox(Deposit)->text(), "500");  // the boxes keep what was typed
+        EXPECT_TRUE(boxes->empty());
+    }
+}

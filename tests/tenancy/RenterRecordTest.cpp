@@ -203,3 +203,15 @@ TEST(ReadDate, TakesTheLocaleFormTheStoreFormAndTheMaskedForm) {
     EXPECT_EQ(ReadDate("2/4/2010"), QDate(2010, 2, 4));
     QLocale::setDefault(saved);
 }
+
+TEST(RenterAmounts, EmptyChargesStayZeroAndTooLargeAnAmountRaises) {
+    const QList<float> a = MakeRenterAmounts({"500", "", "", "", "", "", "12.25"}, "52.50", "1052.50");
+    EXPECT_EQ(a, (QList<float>{500, 0, 0, 0, 0, 0, 12.25f, 52.5f, 1052.5f, 0}));
+    EXPECT_EQ(MakeRenterAmounts({}, "", ""), QList<float>(10, 0.0f));
+    try {
+        MakeRenterAmounts({"131072"}, "", "");
+        ADD_FAILURE() << "no error";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number(), ErrNo::Overflow);
+    }
+}
