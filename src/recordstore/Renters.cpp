@@ -139,15 +139,18 @@ Recordset SqlRecordStore::GetRenters() {
 }
 
 // Element 12 names the renter, element 14 the new close-out. The renter's row moves to
-// tblClosedRenters and the unit becomes vacant; the balance stays with the close-out record.
-bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float balance, const QDate& date) {
+// tblClosedRenters and the unit of that row becomes vacant, whatever element 11 says. The
+// close-out record keeps the renter's BalDue as it stands at this moment (no value stays no
+// value), not the balance the window shows, which a statement or payment saved in another
+// window since the list was filled would leave behind.
+bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float /*balanceShown*/, const QDate& date) {
     const QString id = at(closeOutFields, 14, kCloseOutFields);
     const auto number = idNumber(id, counterPrefix(Counter::CloseOut));
     if (!number) return false;
     const QString renterId = at(closeOutFields, 12, kCloseOutFields);
     QVariantList values{text(id), text(renterId)};
     for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
-    values << text(at(closeOutFields, 13, kCloseOutFields)) << amount(balance) << storeval::date(date);
+    values << text(at(closeOutFields, 13, kCloseOutFields)) << text(renterId) << storeval::date(date);
 
     sql::Transaction tx(db());
     const QVariant unitId = db().scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?",
@@ -156,7 +159,8 @@ bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float balance, 
     if (!db().scalar("SELECT 1 FROM tblCloseOuts WHERE CloseOutID = ?", {text(id)}).isNull()) return false;
     db().exec("INSERT INTO tblCloseOuts (CloseOutID, RenterID, LName, FName, MName, Building, Unit,"
               " PaidInFull, FwdAddress, FwdCity, FwdState, FwdPhone, Reason, UnitID, BuildingID,"
-              " Balance, MoveOutDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              " Balance, MoveOutDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+              " (SELECT BalDue FROM tblRenters WHERE RenterID = ?), ?)",
               values);
     db().exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
               {text(id), text(renterId)});

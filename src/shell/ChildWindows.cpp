@@ -8,6 +8,7 @@
 #include "property/frmUpdateUnit.h"
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
+#include "tenancy/frmAddCloseOut.h"
 
 #include <QHash>
 
@@ -19,6 +20,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
     };
     return factories.value(name);
 }

@@ -302,8 +302,8 @@ TEST(MainWindow, CommandsWithoutARecordCheckAskNothingAndOpeningCascadesTheChild
     w.show();
     MsgRecorder boxes;
     g_kindsAsked.clear();
-    for (const char* name : {"mnuFileAddContractor", "mnuUtilsCloseAccount", "mnuFileAddPasswordProtection",
-                             "mnuUtilsDisablePassword", "mnuAcctgCreditCard"})
+    for (const char* name : {"mnuFileAddContractor", "mnuFileAddPasswordProtection", "mnuUtilsDisablePassword",
+                             "mnuAcctgCreditCard"})
         item(w, name)->trigger();
     EXPECT_TRUE(g_kindsAsked.isEmpty());
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
