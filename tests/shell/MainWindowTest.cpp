@@ -273,12 +273,12 @@ TEST(MainWindow, AChildWindowExistsOnceAndComesToTheFrontAsItWas) {
 
     // Tile horizontally: one above another; vertically: side by side. The children keep
     // their fixed size and move to their places.
-    w.Arrange(1);
+    w.Arrange(Arrangement::TileHorizontally);
     const auto subs = w.workspace()->subWindowList();
     EXPECT_EQ(subs[0]->x(), 0);
     EXPECT_EQ(subs[1]->x(), 0);
     EXPECT_LT(subs[0]->y(), subs[1]->y());
-    w.Arrange(2);
+    w.Arrange(Arrangement::TileVertically);
     EXPECT_EQ(subs[0]->y(), 0);
     EXPECT_EQ(subs[1]->y(), 0);
     EXPECT_LT(subs[0]->x(), subs[1]->x());
