@@ -1,6 +1,5 @@
 #include "shell/MenuCommands.h"
 
-#include "kit/MessageRoads.h"
 #include "shell/frmAboutTenvora.h"
 #include "shell/frmMain.h"
 #include "store/IRecordStore.h"
@@ -8,8 +7,12 @@
 
 const QList<MenuTitle>& MainMenuBar() {
     static const QList<MenuTitle> titles = {
-        {"mnuFile", "&File"},           {"mnuUtils", "&Utilities"},   {"mnuWorkOrders", "Work &Orders"},
-        {"mnuAccounting", "&Accounting"}, {"mnuReports", "&Reports"}, {"mnuWindows", "&Windows"},
+        {"mnuFile", "&File"},
+        {"mnuUtils", "&Utilities"},
+        {"mnuWorkOrders", "Work &Orders"},
+        {"mnuAccounting", "&Accounting"},
+        {"mnuReports", "&Reports"},
+        {"mnuWindows", "&Windows"},
         {"mnuHelp", "&Help"},
     };
     return titles;
