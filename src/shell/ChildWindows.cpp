@@ -2,6 +2,8 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "maintenance/frmAddContractor.h"
+#include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateBuilding.h"
@@ -19,6 +21,8 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddContractor", [] { return new frmAddContractor; }},
+        {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
     };
     return factories.value(name);
 }
