@@ -54,8 +54,15 @@ bool SqlRecordStore::UpdateContractor(const Texts& contractorFields) {
     return true;
 }
 
+// A contractor that an open work order or an open change order still names stays: those orders
+// would otherwise name nobody, and a change order could no longer be issued to them.
 bool SqlRecordStore::DeleteContractor(const QString& contractorId) {
     sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE ContractorID = ? AND IsOpenOrder = 'YES'"
+                     " UNION ALL SELECT 1 FROM tblChangeOrders WHERE ContractorID = ? AND IsOpenOrder = 'YES'",
+                     {text(contractorId), text(contractorId)})
+             .isNull())
+        return false;
     if (db().exec("DELETE FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}) != 1) return false;
     tx.commit();
     return true;

@@ -2,6 +2,8 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "maintenance/frmAddContractor.h"
+#include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateBuilding.h"
@@ -21,6 +23,8 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
         {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
+        {"frmAddContractor", [] { return new frmAddContractor; }},
+        {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
     };
     return factories.value(name);
 }

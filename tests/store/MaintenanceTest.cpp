@@ -57,6 +57,30 @@ TEST_F(StoreTest, ContractorRoundTrip) {
     EXPECT_EQ(store->GetNewContractorID().value("NewContractorID").toLongLong(), 1);
 }
 
+TEST_F(StoreTest, AContractorNumberedZeroOrMalformedIsRefused) {
+    for (const char* id : {"C-0", "C-", "C-01", "X-3", ""}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(store->AddContractor(contractorFields(id, "Nobody")));
+    }
+    EXPECT_EQ(second().scalar("SELECT COUNT(*) FROM tblContractors").toInt(), 0);
+    EXPECT_EQ(second().scalar("SELECT NewContractorID FROM tblCounters").toInt(), 0);
+}
+
+// A contractor stays while an open work order or an open change order names it.
+TEST_F(StoreTest, AContractorOfAnOpenOrderIsNotDeleted) {
+    addBuildingAndUnit();
+    ASSERT_TRUE(store->AddContractor(contractorFields("C-1", "Ace Plumbing")));
+    const QList<QDate> dates{QDate(2026, 3, 2), QDate(2026, 3, 3), QDate(2026, 3, 2)};
+    ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "YES"), kCosts, dates));
+    EXPECT_FALSE(store->DeleteContractor("C-1"));
+    ASSERT_TRUE(store->AddChangeOrder(changeOrderFields("CO-1", "WO-1"), kCosts, dates));
+    second().exec("UPDATE tblWorkOrders SET IsOpenOrder = 'NO'");
+    EXPECT_FALSE(store->DeleteContractor("C-1")) << "its open change order still names it";
+    second().exec("UPDATE tblChangeOrders SET IsOpenOrder = 'NO'");
+    EXPECT_TRUE(store->DeleteContractor("C-1"));
+    EXPECT_EQ(second().scalar("SELECT COUNT(*) FROM tblContractors").toInt(), 0);
+}
+
 TEST_F(StoreTest, WorkOrderIsStoredOpenAndSetsTheUnitsService) {
     addBuildingAndUnit();
     ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "NO"), kCosts,
