@@ -135,11 +135,9 @@ TEST_F(UpdateBuilding, WithoutBuildingsTheListStaysEmptyAfterItsMessage) {
     EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
     EXPECT_EQ(boxes->last().title, "Tenvora");
     EXPECT_EQ(list()->rowCount(), 0);
-    // A click in the empty list finds no row: the error box, and nothing changes.
+    // A click in the empty list does nothing: no box, and nothing changes.
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_EQ(boxes->count(), 2);
-    EXPECT_EQ(boxes->last().text, "91 - Object variable or With block variable not set");
-    EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
+    EXPECT_EQ(boxes->count(), 1);
     EXPECT_TRUE(w->lblID()->text().isEmpty());
 }
 

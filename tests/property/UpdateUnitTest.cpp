@@ -280,13 +280,12 @@ TEST_F(UpdateUnitTest, AChoiceThatCannotBeCompletedLeavesTheWindowAsItWas) {
     EXPECT_EQ(storedUnit(u3).value("BuildingID").toString(), c);
 }
 
-TEST_F(UpdateUnitTest, AClickInAnEmptyListShowsTheErrorBoxAndChangesNothing) {
+TEST_F(UpdateUnitTest, AClickInAnEmptyListChangesNothing) {
     folder->openSecondConnection().exec("DELETE FROM tblUnits");
     frmUpdateUnit* w = openUpdate();
     const QStringList before = texts(w);
     QTest::mouseClick(w->lvUnits()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_TRUE(boxes->last().text.startsWith("91 - "));
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
     EXPECT_EQ(texts(w), before);
     EXPECT_EQ(w->lblID()->text(), "");
 }
