@@ -3,7 +3,7 @@
 #include "kit/Look.h"
 #include "kit/RecordList.h"
 #include "kit/YesCheckBox.h"
-#include "platform/Numbers.h"
+#include "platform/Money.h"
 #include "platform/Recordset.h"
 #include "platform/RunError.h"
 
@@ -197,19 +197,6 @@ FieldGrid::FieldGrid(const QList<Field>& table, ControlArrays& arrays, const Gri
 
 // ---- fields bound to record columns ----
 
-namespace {
-
-QString moneyText(const QString& text) {
-    if (text.isEmpty() || !Num::IsNumeric(text)) return text;
-    try {
-        return Num::Format(Num::ToDouble(text), QStringLiteral("####0.#0"));
-    } catch (const RunError&) {
-        return text;
-    }
-}
-
-}  // namespace
-
 QString FieldText(const QWidget* field) {
     if (auto* box = qobject_cast<const QLineEdit*>(field)) return box->text();
     if (auto* box = qobject_cast<const YesCheckBox*>(field)) return box->flagText();
@@ -220,7 +207,7 @@ QString FieldText(const QWidget* field) {
 
 void ShowFieldText(QWidget* field, const QString& text, FieldFormat format) {
     if (auto* box = qobject_cast<QLineEdit*>(field)) {
-        box->setText(format == FieldFormat::Money ? moneyText(text) : text);
+        box->setText(format == FieldFormat::Money ? Money::MoneyText(text) : text);
     } else if (auto* box = qobject_cast<YesCheckBox*>(field)) {
         box->setFlagText(text);
     } else if (auto* box = qobject_cast<QComboBox*>(field)) {
