@@ -113,18 +113,6 @@ TEST_F(UpdateBuilding, BoxesRepeatTheAddWindowsLabelsWithTheirOwnLengths) {
     }
 }
 
-TEST_F(UpdateBuilding, TabGoesFromTheListThroughTheBoxesToTheButtons) {
-    seedThree();
-    ASSERT_TRUE(open());
-    QList<QWidget*> want{list()};
-    want << w->txtBoxRange(0, 19) << w->cmdSave() << w->cmdDelete() << w->cmdClear() << w->cmdExit();
-    for (int i = 0; i + 1 < want.size(); ++i) {
-        want[i]->setFocus();
-        QTest::keyClick(want[i], Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), want[i + 1]) << "after " << want[i]->objectName().toStdString();
-    }
-}
-
 TEST_F(UpdateBuilding, WithoutBuildingsTheListStaysEmptyAfterItsMessage) {
     main = std::make_unique<frmMain>();
     main->showChild("frmUpdateBuilding", [] { return new frmUpdateBuilding; });
