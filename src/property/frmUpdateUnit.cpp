@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
+#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 #include <QComboBox>
@@ -93,7 +94,7 @@ void frmUpdateUnit::LoadBuildingCombo() {
             ShowNotice(QStringLiteral("No Building Records Were Found! "), Msg::Exclamation);
             return;
         }
-        buildingPicker()->fill(*SharedRecordset, QStringLiteral("Building"), QStringLiteral("BuildingID"));
+        buildingPicker()->fill(*SharedRecordset, tables::Buildings["Building"], tables::Buildings["BuildingID"]);
         ReleaseSharedRecordset();
         SetScreenPointer(Pointer::Default);
     } catch (const RunError& e) {
