@@ -87,6 +87,16 @@ QList<QLabel*> ControlArrays::labels() const {
 
 namespace {
 
+// A date picker whose sections are walked by Left and Right: Tab and Shift+Tab leave it at
+// once, so the windows' tab orders hold through it.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QWidget* makeControl(const Field& field, ControlArrays& arrays, QWidget* parent) {
     switch (field.kind) {
     case FieldKind::Text: {
@@ -117,7 +127,7 @@ QWidget* makeControl(const Field& field, ControlArrays& arrays, QWidget* parent)
         return box;
     }
     case FieldKind::Date: {
-        auto* box = new QDateEdit(parent);
+        auto* box = new DatePicker(parent);
         box->setCalendarPopup(true);
         box->setDisplayFormat(Look::ShortDateFormat());
         arrays.adopt(field.index, box);
