@@ -98,16 +98,25 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
                         date(at(workOrderDates, 1, kWorkOrderDates))};
     appendCosts(values, workOrderAmounts);
 
+    // An order names a unit of its building and a stored contractor, and sets the unit's
+    // service to "YES" or "NO"; any other is refused and nothing is stored.
+    if (unitId.isEmpty() || (inService != QLatin1String("YES") && inService != QLatin1String("NO"))) return false;
+    const QString buildingId = at(workOrderFields, 1, kWorkOrderFields);
+    const QString contractorId = at(workOrderFields, 8, kWorkOrderFields);
+
     sql::Transaction tx(db());
     if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ?", {text(id)}).isNull()) return false;
+    if (db().scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+            .isNull())
+        return false;
+    if (db().scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
     db().exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, UnitType,"
               " Contractor, ContractorID, Description, JobType, StartDate, WODate, Hours, HrRate, Labor,"
               " Materials, Other, WOTotal, IsOpenOrder)"
               " VALUES (?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?, ?, ?,"
               " ?, ?, ?, ?, ?, ?, 'YES')",
               values);
-    if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
-        db().exec("UPDATE tblUnits SET InService = ? WHERE UnitID = ?", {text(inService), text(unitId)});
+    db().exec("UPDATE tblUnits SET InService = ? WHERE UnitID = ?", {text(inService), text(unitId)});
     advanceCounter(db(), Counter::WorkOrder, *number);
     tx.commit();
     return true;
