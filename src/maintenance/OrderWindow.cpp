@@ -347,7 +347,7 @@ void OrderWindow::cmdLaborCharge_Click() {
             }
         }
         if (hours.isEmpty() || rate.isEmpty()) return;
-        if (const auto labor = WorkOrderCosts::LaborCents(hours, rate)) txtBox(Labor)->setText(WorkOrderCosts::MoneyText(*labor));
+        if (const auto labor = WorkOrderCosts::LaborCents(hours, rate)) txtBox(Labor)->setText(Money::Text(*labor));
     });
 }
 
@@ -360,7 +360,6 @@ void OrderWindow::computeTotal() {
 }
 
 void OrderWindow::computeTotalSteps(bool raise) {
-    using namespace WorkOrderCosts;
     // The buttons pass over a step that fails; inside a save the error ends the save.
     const auto step = [raise](const std::function<void()>& f) {
         if (raise) f();
@@ -371,16 +370,16 @@ void OrderWindow::computeTotalSteps(bool raise) {
         const QString hours = txtBox(Hours)->text();
         const QString rate = txtBox(Rate)->text();
         if (hours.isEmpty() || rate.isEmpty()) return;
-        if (const auto labor = LaborCents(hours, rate)) txtBox(Labor)->setText(MoneyText(*labor));
+        if (const auto labor = WorkOrderCosts::LaborCents(hours, rate)) txtBox(Labor)->setText(Money::Text(*labor));
     });
-    std::int64_t total = 0;
+    // The total is the sum of the three charges as their boxes show them, to the cent; a box
+    // that holds no number adds nothing and keeps its text.
+    Money::Cents total = 0;
     for (int box : {int(Labor), int(Materials), int(Other)})
         step([&] {
-            if (const auto cents = CentsOf(txtBox(box)->text())) total = SumOf(total, *cents);
+            if (const auto cents = Money::CentsOf(txtBox(box)->text())) total += *cents;
         });
     for (int box : {int(Labor), int(Materials), int(Other)})
-        step([&] {
-            if (const auto cents = CentsOf(txtBox(box)->text())) txtBox(box)->setText(MoneyText(*cents));
-        });
-    step([&] { txtBox(Total)->setText(MoneyText(total)); });
+        step([&] { txtBox(box)->setText(Money::MoneyText(txtBox(box)->text())); });
+    step([&] { txtBox(Total)->setText(Money::Text(total)); });
 }

@@ -72,16 +72,9 @@ std::optional<Decimal> decimalOf(const QString& typed) {
     return d;
 }
 
-// An amount in cents that its 32-bit float reads back as the same cents; any other raises 6.
-std::int64_t carried(std::int64_t cents) {
-    const float f = static_cast<float>(double(cents) / 100.0);
-    if (!std::isfinite(f) || std::llround(double(f) * 100.0) != cents) overflow();
-    return cents;
-}
-
 // value × 10^shift in whole cents, rounded half away from zero.
-std::int64_t scaled(Wide value, int shift) {
-    constexpr Wide kLimit = Wide(1'000'000'000'000'000LL);  // far beyond what a float carries
+Money::Cents scaled(Wide value, int shift) {
+    constexpr Wide kLimit = Money::kMaxCents;
     const bool negative = value < 0;
     Wide v = negative ? -value : value;
     if (shift >= 0) {
@@ -99,34 +92,16 @@ std::int64_t scaled(Wide value, int shift) {
         if (rest >= p - rest) ++v;
     }
     if (v > kLimit) overflow();
-    return carried(static_cast<std::int64_t>(negative ? -v : v));
+    return static_cast<Money::Cents>(negative ? -v : v);
 }
 
 }  // namespace
 
-std::optional<std::int64_t> CentsOf(const QString& text) {
-    const std::optional<Decimal> d = decimalOf(text);
-    if (!d) return std::nullopt;
-    return scaled(d->digits, d->exponent + 2);
-}
-
-std::optional<std::int64_t> LaborCents(const QString& hours, const QString& rate) {
+std::optional<Money::Cents> LaborCents(const QString& hours, const QString& rate) {
     const std::optional<Decimal> h = decimalOf(hours);
     const std::optional<Decimal> r = decimalOf(rate);
     if (!h || !r) return std::nullopt;
     return scaled(h->digits * r->digits, h->exponent + r->exponent + 2);
-}
-
-std::int64_t SumOf(std::int64_t a, std::int64_t b) {
-    return carried(a + b);
-}
-
-QString MoneyText(std::int64_t cents) {
-    return Num::Format(double(cents) / 100.0, QStringLiteral("####0.#0"));
-}
-
-float AmountOf(std::int64_t cents) {
-    return static_cast<float>(double(cents) / 100.0);
 }
 
 }  // namespace WorkOrderCosts

@@ -1,5 +1,6 @@
 #include "maintenance/WorkOrderRecord.h"
 
+#include "platform/Money.h"
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
 #include "store/NextRecordID.h"
@@ -22,12 +23,14 @@ QStringList MakeWorkOrderFields(const WorkOrderEntry& e, const QString& workOrde
 }
 
 QList<float> MakeWorkOrderAmounts(const QStringList& costs) {
-    // Element order: hours (box 0), rate (box 4), labor (1), materials (2), other (3), total (5).
+    // Element order: hours (box 0), rate (box 4), then the money: labor (1), materials (2),
+    // other (3), total (5).
     const int boxOf[] = {0, 4, 1, 2, 3, 5};
     QList<float> amounts(7, 0.0f);
     for (int k = 0; k < 6; ++k) {
+        const QString text = costs.value(boxOf[k]);
         try {
-            amounts[k] = Num::ToFloat(costs.value(boxOf[k]));
+            amounts[k] = k < 2 ? Num::ToFloat(text) : Money::ToStore(Money::ToCents(text));
         } catch (const RunError& e) {
             // An empty box is no number: its amount stays 0. Any other error ends the save.
             if (e.number() != ErrNo::TypeMismatch) throw;

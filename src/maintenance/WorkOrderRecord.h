@@ -29,9 +29,9 @@ inline constexpr int kIdElement = 7;
 // order that shows the unit out of service, else "YES"), 10 empty.
 QStringList MakeWorkOrderFields(const WorkOrderEntry& entry, const QString& workOrderId);
 
-// WorkOrderAmounts: hours, hourly rate, labor, materials, other, total, 0 — each the
-// locale-aware 32-bit float of its box; an empty box gives 0, a number beyond the float's
-// range raises 6.
+// WorkOrderAmounts: hours, hourly rate, labor, materials, other, total, 0. Hours and rate are
+// the locale-aware 32-bit floats of their boxes, the four amounts their cents as the store takes
+// them; an empty box gives 0, an amount a float does not carry to the cent raises 6.
 QList<float> MakeWorkOrderAmounts(const QStringList& costs);
 
 // WorkOrderDates: the start date, the day of issue, and an empty date.

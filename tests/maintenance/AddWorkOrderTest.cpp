@@ -436,6 +436,12 @@ TEST_F(AddWorkOrder, AnUnreadableCounterAnOverflowAndARefusalStoreNothing) {
     save();
     EXPECT_EQ(boxes->texts(), QStringList{"Error: 6 - Overflow"});
     EXPECT_EQ(box(OrderWindow::Hours), "1E20");
+    // An amount the store's float does not carry to the cent.
+    boxes->clear();
+    costs("", "", "200000");
+    save();
+    EXPECT_EQ(boxes->texts(), QStringList{"Error: 6 - Overflow"});
+    EXPECT_TRUE(storedOrders().isEmpty());
 
     boxes->clear();
     costs("2", "10");
@@ -493,12 +499,10 @@ TEST(WorkOrderCosts, LaborIsTheExactProductRoundedHalfAwayFromZero) {
                  {"0.1", "0.1", 1},     {"0.004", "1", 0},   {"1E2", "2", 20000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hours);
-        EXPECT_EQ(WorkOrderCosts::LaborCents(c.hours, c.rate), std::optional<std::int64_t>(c.cents));
+        EXPECT_EQ(WorkOrderCosts::LaborCents(c.hours, c.rate), std::optional<Money::Cents>(c.cents));
     }
     EXPECT_EQ(WorkOrderCosts::LaborCents("abc", "1"), std::nullopt);
     EXPECT_EQ(WorkOrderCosts::LaborCents("", "1"), std::nullopt);
     EXPECT_THROW(WorkOrderCosts::LaborCents("1E20", "1E20"), RunError);
-    EXPECT_THROW(WorkOrderCosts::CentsOf("9999999.99"), RunError) << "a float does not carry it to the cent";
-    EXPECT_EQ(WorkOrderCosts::CentsOf("99999.99"), std::optional<std::int64_t>(9999999));
     QLocale::setDefault(saved);
 }
