@@ -94,13 +94,22 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
 
     values << text(QStringLiteral("YES"));  // stored open
 
+    // An order names a unit of its building and a stored contractor, and sets the unit's
+    // service to "YES" or "NO"; any other is refused and nothing is stored.
+    if (unitId.isEmpty() || (inService != QLatin1String("YES") && inService != QLatin1String("NO"))) return false;
+    const QString buildingId = at(workOrderFields, 1, kWorkOrderFields);
+    const QString contractorId = at(workOrderFields, 8, kWorkOrderFields);
+
     return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db) {
+        if (db.scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+                .isNull())
+            return false;
+        if (db.scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
         values[5] = unitType(db, unitId);
         static const QStringList columns = tables::WorkOrders.namesExcept({"CloseDate"});
         rows::insert(db, tables::WorkOrders, columns, values);
-        if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
-            rows::update(db, tables::Units, {tables::Units["InService"]}, {text(inService)}, tables::Units["UnitID"],
-                         text(unitId));
+        rows::update(db, tables::Units, {tables::Units["InService"]}, {text(inService)}, tables::Units["UnitID"],
+                     text(unitId));
         return true;
     });
 }

@@ -3,6 +3,7 @@
 
 #include "kit/DataWindow.h"
 #include "maintenance/frmAddContractor.h"
+#include "maintenance/frmAddWorkOrder.h"
 #include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
@@ -25,6 +26,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
         {"frmAddContractor", [] { return new frmAddContractor; }},
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
+        {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
     };
     return factories.value(name);
 }

@@ -21,14 +21,25 @@ bool ContractorStore::refuses(const QString& operation) {
     return it->mode == Mode::Refuse;
 }
 
-Recordset ContractorStore::GetNewContractorID() {
-    const auto it = failing().constFind(QStringLiteral("GetNewContractorID"));
+Recordset ContractorStore::counter(const QString& operation, const QString& field,
+                                   const std::function<Recordset()>& real) {
+    const auto it = failing().constFind(operation);
     if (it != failing().cend() && it->mode == Mode::NoRow) {
-        ForwardingStore::GetNewContractorID();  // logged
-        return Recordset({QStringLiteral("NewContractorID")}, {});
+        real();  // logged
+        return Recordset({field}, {});
     }
-    refuses(QStringLiteral("GetNewContractorID"));
-    return ForwardingStore::GetNewContractorID();
+    refuses(operation);
+    return real();
+}
+
+Recordset ContractorStore::GetNewContractorID() {
+    return counter(QStringLiteral("GetNewContractorID"), QStringLiteral("NewContractorID"),
+                   [this] { return ForwardingStore::GetNewContractorID(); });
+}
+
+Recordset ContractorStore::GetNewWorkOrderID() {
+    return counter(QStringLiteral("GetNewWorkOrderID"), QStringLiteral("NewWorkOrderID"),
+                   [this] { return ForwardingStore::GetNewWorkOrderID(); });
 }
 
 bool ContractorStore::AddContractor(const Texts& fields) {

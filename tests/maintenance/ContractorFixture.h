@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 class frmMain;
@@ -22,7 +23,7 @@ class frmMain;
 inline const QString kBusiness = QStringLiteral("Harbor Lane Rentals");
 
 // The real store with a log of every call by name; a contractor operation or the counter can
-// be made to refuse (answer False), to raise, or (the counter) to answer without a row.
+// be made to refuse (answer False), to raise, or (a counter) to answer without a row.
 class ContractorStore : public ForwardingStore {
 public:
     using ForwardingStore::ForwardingStore;
@@ -40,6 +41,7 @@ public:
     static QHash<QString, Failure>& failing();
 
     Recordset GetNewContractorID() override;
+    Recordset GetNewWorkOrderID() override;
     bool AddContractor(const Texts& fields) override;
     bool UpdateContractor(const Texts& fields) override;
     bool DeleteContractor(const QString& id) override;
@@ -47,6 +49,8 @@ public:
 private:
     // True when the operation is to refuse; raises when it is to raise.
     static bool refuses(const QString& operation);
+    // A counter's answer: without a row, raised, or the real one.
+    Recordset counter(const QString& operation, const QString& field, const std::function<Recordset()>& real);
 };
 
 class ContractorTest : public ::testing::Test {
