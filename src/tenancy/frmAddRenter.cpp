@@ -19,8 +19,6 @@ frmAddRenter::frmAddRenter(QWidget* parent) : RenterWindow(Variant::Add, QString
     setClientSizeTwips(14505, 9915);
     setHelpTopic(QStringLiteral("renters.htm"));
     setFocusOnOpen(txtBox(LName));
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddRenter::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddRenter::cmdClear_Click);
 
     RunLoadSteps({
         [] { NewRecordStore(); },
@@ -35,7 +33,7 @@ frmAddRenter::frmAddRenter(QWidget* parent) : RenterWindow(Variant::Add, QString
     });
 }
 
-void frmAddRenter::cmdClear_Click() {
+void frmAddRenter::onClear() {
     PassOver([this] { mskBox()->clearDate(); });
     for (int b = 0; b <= kAddMailBox; ++b) PassOver([&] { txtBox(b)->clear(); });
     for (int i = 0; i <= 2; ++i) PassOver([&] { chkBox(i)->setChecked(false); });
@@ -46,7 +44,7 @@ void frmAddRenter::cmdClear_Click() {
     PassOver([this] { FocusField(txtBox(LName)); });
 }
 
-void frmAddRenter::cmdSave_Click() {
+void frmAddRenter::onSave() {
     TrimFormTexts(this);
     if (!ValidateRenter()) return;
     TrapErrors(

@@ -11,6 +11,8 @@ public:
     // building list and the first building with its first vacant unit.
     explicit frmAddRenter(QWidget* parent = nullptr);
 
-    void cmdSave_Click();
-    void cmdClear_Click();
+protected:
+    // Save: a new renter through AddRenter; Clear: an empty form on the first building.
+    void onSave() override;
+    void onClear() override;
 };

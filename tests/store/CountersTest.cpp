@@ -27,11 +27,15 @@ bool addRenterInOwnUnit(IRecordStore& s, int n, int unitNumber) {
 }
 
 // Records the later kinds need: building B-1, unit U-1, renters in
-// units U-2, U-4, U-6, U-8 and U-9 (none of the numbers the test stores), work order WO-1.
+// units U-2, U-4, U-6, U-8 and U-9 (none of the numbers the test stores), contractor C-1,
+// work order WO-1.
 void addPrerequisites(IRecordStore& s) {
     ASSERT_TRUE(s.AddBuilding(buildingFields("B-1"), 1, 1));
     ASSERT_TRUE(s.AddUnit(unitFieldsAdd("B-1", "U-1"), unitAmounts(), unitCounts()));
     for (auto [n, unit] : {std::pair{1, 2}, {2, 4}, {4, 6}, {6, 8}, {7, 9}}) ASSERT_TRUE(addRenterInOwnUnit(s, n, unit));
+    QStringList contractor(20);
+    contractor[18] = "C-1";
+    ASSERT_TRUE(s.AddContractor(contractor));
     QStringList wo{"Maple Court", "B-1", "1A", "U-1", "Ace", "Fix", "Plumbing", "WO-1", "C-1", "YES", ""};
     ASSERT_TRUE(s.AddWorkOrder(wo, {1, 2, 3, 4, 5, 6, 0}, {QDate(2024, 2, 1), QDate(2024, 2, 1), QDate()}));
 }
