@@ -2,6 +2,7 @@
 
 #include "kit/DataWindow.h"
 #include "kit/MessageRoads.h"
+#include "reports/ReportsMenu.h"
 #include "shell/frmAboutTenvora.h"
 
 #include "platform/Files.h"
@@ -227,6 +228,7 @@ void frmMain::buildMenus() {
     addItem(reports, "Contractor List", "mnuReportsContractorList", nullptr);
     reports->addSeparator();
     addItem(reports, "Renter List", "mnuReportsRenterList", nullptr);
+    BindReportsMenu(this);
 
     windowsMenu_ = menu(QStringLiteral("&Windows"), QStringLiteral("mnuWindows"));
     addItem(windowsMenu_, "Cascade", "mnuWindowsCascade", &frmMain::mnuWindowsCascade_Click);
