@@ -13,6 +13,7 @@
 #include "shell/frmUpdateConfig.h"
 #include "tenancy/frmAddCloseOut.h"
 #include "tenancy/frmAddRenter.h"
+#include "tenancy/frmUpdateRenter.h"
 
 #include <QHash>
 
@@ -29,6 +30,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
         {"frmAddRenter", [] { return new frmAddRenter; }},
+        {"frmUpdateRenter", [] { return new frmUpdateRenter; }},
     };
     return factories.value(name);
 }

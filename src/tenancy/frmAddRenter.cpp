@@ -65,7 +65,7 @@ void frmAddRenter::onSave() {
             const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
                                                   QStringLiteral("Renter Record Saved! "),
                                                   QStringLiteral("Do you want to add another Renter record? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); });
+            anotherOrClose(another, [this] { cmdClear_Click(); }, [renterId] { OfferRenterPrint(renterId); });
         },
         &ShowErrorBox);
 }
