@@ -168,7 +168,16 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
                         date(at(changeOrderDates, 2, kChangeOrderDates))};
     appendCosts(values, workOrderAmounts);
 
+    // A change order, like its work order, names a unit of its building and a stored contractor.
+    if (unitId.isEmpty()) return false;
+    const QString buildingId = at(changeOrderFields, 1, kChangeOrderFields);
+    const QString contractorId = at(changeOrderFields, 9, kChangeOrderFields);
+
     sql::Transaction tx(db());
+    if (db().scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+            .isNull())
+        return false;
+    if (db().scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
     if (db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'",
                     {text(workOrderId)})
             .isNull())
