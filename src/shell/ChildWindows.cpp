@@ -12,6 +12,7 @@
 #include "property/frmUpdateUnit.h"
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
+#include "tenancy/frmAddCloseOut.h"
 
 #include <QHash>
 
@@ -23,6 +24,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
         {"frmAddContractor", [] { return new frmAddContractor; }},
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
