@@ -160,10 +160,19 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
 
     values << text(QStringLiteral("YES"));  // stored open
 
+    // A change order, like its work order, names a unit of its building and a stored contractor.
+    if (unitId.isEmpty()) return false;
+    const QString buildingId = at(changeOrderFields, 1, kChangeOrderFields);
+    const QString contractorId = at(changeOrderFields, 9, kChangeOrderFields);
+
     return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db) {
         if (db.scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'", {text(workOrderId)})
                 .isNull())
             return false;
+        if (db.scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+                .isNull())
+            return false;
+        if (db.scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
         values[6] = unitType(db, unitId);
         rows::insert(db, tables::ChangeOrders, tables::ChangeOrders.names(), values);
         return true;

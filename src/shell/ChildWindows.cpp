@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "maintenance/frmAddChangeOrder.h"
 #include "maintenance/frmAddContractor.h"
 #include "maintenance/frmAddWorkOrder.h"
 #include "maintenance/frmUpdateContractor.h"
@@ -27,6 +28,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddContractor", [] { return new frmAddContractor; }},
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
+        {"frmAddChangeOrder", [] { return new frmAddChangeOrder; }},
     };
     return factories.value(name);
 }
