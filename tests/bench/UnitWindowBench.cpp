@@ -228,23 +228,24 @@ double cpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The median CPU time of `runs` runs of a step that returns the CPU time it took.
-double medianMs(const std::function<double()>& step, int runs = 9) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) ms.push_back(step());
+double median(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
 }
 
+// The CPU time of a step that returns the CPU time it took; the steps below take turns, so that
+// a busy machine weighs on both alike.
+using Step = std::function<double()>;
+
 void reportOpeningRatio() {
     folder();
-    const double raw = medianMs([] {
+    const Step raw = [] {
         const double start = cpuMs();
         Recordset r = Store().GetUnitList();
         benchmark::DoNotOptimize(r.rowCount());
         return cpuMs() - start;
-    });
-    const double open = medianMs([] {
+    };
+    const Step open = [] {
         const double start = cpuMs();
         auto w = std::make_unique<frmUpdateUnit>();
         w->show();
@@ -254,9 +255,25 @@ void reportOpeningRatio() {
         w.reset();
         QApplication::processEvents();
         return took;
-    });
-    std::printf("\nCPU time, median of 9 (ms): GetUnitList %.1f, unit update window opened %.1f: %.2fx the read\n",
-                raw, open, open / raw);
+    };
+    // The window's Load makes a new record store, which opens the database file with its key.
+    const Step newStore = [] {
+        const double start = cpuMs();
+        NewRecordStore();
+        benchmark::DoNotOptimize(Store().GetBuildingList().rowCount());
+        return cpuMs() - start;
+    };
+    constexpr int kRuns = 15;
+    std::vector<double> raws, opens, stores;
+    for (int i = 0; i < kRuns; ++i) {
+        raws.push_back(raw());
+        opens.push_back(open());
+        stores.push_back(newStore());
+    }
+    const double r = median(raws), o = median(opens);
+    std::printf("\nCPU time, median of %d (ms): GetUnitList %.1f, unit update window opened %.1f: %.2fx the read\n"
+                "  of the opening, a new record store's first read (the database file opened with its key) %.1f\n",
+                kRuns, r, o, o / r, median(stores));
 }
 
 void reportPeaks(const char* self) {
@@ -284,8 +301,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    openWindow().w.reset();
     reportOpeningRatio();
     reportPeaks(argv[0]);
-    openWindow().w.reset();
     return 0;
 }
