@@ -237,11 +237,13 @@ void DataWindow::closeWindow() {
     else close();
 }
 
-void DataWindow::anotherOrClose(bool another, const std::function<void()>& clear) {
+void DataWindow::anotherOrClose(bool another, const std::function<void()>& clear,
+                                const std::function<void()>& offer) {
     SetScreenPointer(Pointer::Hourglass);
     if (another && clear) PassOver(clear);
     Files::PumpEvents();
     SetScreenPointer(Pointer::Default);
+    if (offer) PassOver(offer);
     if (!another) closeWindow();
 }
 

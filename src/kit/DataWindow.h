@@ -149,8 +149,10 @@ public:
     void closeWindow();
     // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
     // closes the window. Both set the hourglass, let pending window events run once and
-    // restore the default pointer, as every save does.
-    void anotherOrClose(bool another, const std::function<void()>& clear);
+    // restore the default pointer, as every save does; then `offer` runs (a print offer), on
+    // No before the window closes.
+    void anotherOrClose(bool another, const std::function<void()>& clear,
+                        const std::function<void()>& offer = {});
 
 protected:
     // What the buttons do. Save, Delete, Reload and Clear do nothing until the window says;

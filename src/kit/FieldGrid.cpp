@@ -21,7 +21,8 @@ template <class T>
 T* element(const QMap<int, QPointer<T>>& array, int index) {
     T* control = array.value(index).data();
     if (!control)
-        throw RunError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+        throw RunError(ErrNo::NoSuchControlArrayElement,
+                       QStringLiteral("Control array element '%1' doesn't exist").arg(index));
     return control;
 }
 
@@ -86,6 +87,16 @@ QList<QLabel*> ControlArrays::labels() const {
 
 namespace {
 
+// A date picker whose sections are walked by Left and Right: Tab and Shift+Tab leave it at
+// once, so the windows' tab orders hold through it.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QWidget* makeControl(const Field& field, ControlArrays& arrays, QWidget* parent) {
     switch (field.kind) {
     case FieldKind::Text: {
@@ -116,7 +127,7 @@ QWidget* makeControl(const Field& field, ControlArrays& arrays, QWidget* parent)
         return box;
     }
     case FieldKind::Date: {
-        auto* box = new QDateEdit(parent);
+        auto* box = new DatePicker(parent);
         box->setCalendarPopup(true);
         box->setDisplayFormat(Look::ShortDateFormat());
         arrays.adopt(field.index, box);
