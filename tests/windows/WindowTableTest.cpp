@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,8 @@ struct WindowRow {
     const char* deleteNoChoice = nullptr;
     const char* table = nullptr;         // the table that stays as it was then
 };
+
+void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.window; }
 
 const QStringList kAddBuildingOrder =
     Range("txtBox", 0, 19) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit";
