@@ -13,6 +13,7 @@
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
 #include "tenancy/frmAddCloseOut.h"
+#include "tenancy/frmAddRenter.h"
 
 #include <QHash>
 
@@ -29,6 +30,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
         {"frmAddChangeOrder", [] { return new frmAddChangeOrder; }},
+        {"frmAddRenter", [] { return new frmAddRenter; }},
     };
     return factories.value(name);
 }
