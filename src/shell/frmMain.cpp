@@ -2,9 +2,9 @@
 
 #include "kit/DataWindow.h"
 #include "kit/MessageRoads.h"
-#include "reports/ReportsMenu.h"
 #include "shell/ChildAccessKeys.h"
 #include "shell/MenuCommands.h"
+#include "reports/ReportsMenu.h"
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -116,6 +116,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(mdiArea_);
     buildMenus();
     // The Reports items have no command of their own here: the reports bind them by name.
+    BindReportsMenu(this);
     buildStatusBar();
     qApp->installEventFilter(this);
     // The active child window's buttons take their access keys before the menu bar.
@@ -167,7 +168,6 @@ void frmMain::buildMenus() {
         action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
         connect(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
     }
-    BindReportsMenu(this);
     windowsMenu_ = menus.value(QStringLiteral("mnuWindows"));
     connect(windowsMenu_, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
 }
