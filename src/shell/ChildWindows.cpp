@@ -2,6 +2,7 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "maintenance/frmCloseWorkOrder.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateBuilding.h"
@@ -19,6 +20,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmCloseWorkOrder", [] { return new frmCloseWorkOrder; }},
     };
     return factories.value(name);
 }
