@@ -4,6 +4,7 @@
 #include "kit/MessageRoads.h"
 #include "kit/RecordList.h"
 #include "kit/StatusPanels.h"
+#include "kit/StoreLoad.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
@@ -105,8 +106,6 @@ frmCloseWorkOrder::frmCloseWorkOrder(QWidget* parent) : DataWindow(QStringLitera
     // A click or Enter picks the highlighted row; other keys are the list's own.
     lvWorkOrders_->setChooseOnEnter(true);
     connect(lvWorkOrders_, &RecordList::chosen, this, &frmCloseWorkOrder::lvWorkOrders_Click);
-    connect(cmdSave(), &QPushButton::clicked, this, &frmCloseWorkOrder::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmCloseWorkOrder::cmdClear_Click);
 
     LoadWorkOrdersToClose();
     SetScreenPointer(Pointer::Default);
@@ -118,28 +117,14 @@ QLabel* frmCloseWorkOrder::lblData(int index) const {
     return lblData_[index];
 }
 
-void frmCloseWorkOrder::LoadWorkOrdersToClose() {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-        lvWorkOrders_->clear();
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetOpenWorkOrders();
-        // A field without a value leaves its cell empty and the filling goes on.
-        lvWorkOrders_->fill(*SharedRecordset, listFields());
-        ReleaseSharedRecordset();
-        SetScreenPointer(Pointer::Default);
-    } catch (const RunError& error) {
-        ReleaseSharedRecordset();
-        // No current row: no open orders, the list stays empty and the caller restores the pointer.
-        if (error.number() == ErrNo::NoCurrentRecord) return;
-        // Any other error: the rows added so far stay.
-        RestoreDefaultPointer(this);
-        ShowErrorBox(error);
-    }
+void frmCloseWorkOrder::onReload() {
+    // No open orders: the list stays empty without a message. A field without a value leaves its
+    // cell empty; any other error shows the error box and keeps the rows added so far.
+    LoadList(lvWorkOrders_, [] { return Store().GetOpenWorkOrders(); }, listFields());
 }
 
 void frmCloseWorkOrder::lvWorkOrders_Click(int row) {
-    // A click or Enter in a list without rows (after the last order is closed) picks nothing.
+    // A list without rows (after the last order is closed) has nothing to pick.
     if (row < 0) return;
     TrapErrors(
         [this, row] {
@@ -153,37 +138,33 @@ void frmCloseWorkOrder::lvWorkOrders_Click(int row) {
         &ShowErrorBox);
 }
 
-void frmCloseWorkOrder::cmdSave_Click() {
-    if (lblData_[0]->text().isEmpty()) {
-        ShowNotice(QStringLiteral("No Work Order selected! "), Msg::Critical);
-        return;
-    }
-    TrapErrors([this] {
-        QString workOrderId;
-        QDate today;
-        PassOverTypeMismatch([&] {
-            workOrderId = lblData_[0]->text();
-            today = Clock::Now().date();
-        });
-        SetScreenPointer(Pointer::Hourglass);
-        // An answer that never came is no close.
-        bool closed = false;
-        PassOverTypeMismatch([&] { closed = Store().CloseWorkOrder(workOrderId, today); });
-        RestoreDefaultPointer(this);
-        if (!closed) {
-            // The labels and the list stay, so that Save can try the same order again.
-            ShowRefusalBox(QStringLiteral("Work Order was NOT Closed! "));
-            return;
-        }
-        LoadWorkOrdersToClose();
-        const bool another = AskAnotherRecord(QStringLiteral("Work Order Saved Successfully"),
-                                              QStringLiteral("Work Order Closed! "),
-                                              QStringLiteral("Do you want to close another Work Order? "));
-        anotherOrClose(another, [this] { cmdClear_Click(); });
-    });
+void frmCloseWorkOrder::onSave() {
+    runSave({.refused = QStringLiteral("Work Order was NOT Closed! "),
+             .done = QStringLiteral("Work Order Closed! "),
+             .another = QStringLiteral("Do you want to close another Work Order? "),
+             .title = QStringLiteral("Work Order Saved Successfully"),
+             .reload = true},
+            [this] {
+                if (lblData_[0]->text().isEmpty()) {
+                    ShowNotice(QStringLiteral("No Work Order selected! "), Msg::Critical);
+                    return Stored::Stopped;
+                }
+                QString workOrderId;
+                QDate today;
+                PassOverTypeMismatch([&] {
+                    workOrderId = lblData_[0]->text();
+                    today = Clock::Now().date();
+                });
+                SetScreenPointer(Pointer::Hourglass);
+                // An answer that never came is no close. A refusal keeps the labels and the
+                // list, so that Save can try the same order again.
+                bool closed = false;
+                PassOverTypeMismatch([&] { closed = Store().CloseWorkOrder(workOrderId, today); });
+                return closed ? Stored::Done : Stored::Refused;
+            });
 }
 
-void frmCloseWorkOrder::cmdClear_Click() {
+void frmCloseWorkOrder::onClear() {
     // The rows and the highlighted row stay as they are.
     for (QLabel* label : lblData_) PassOver([label] { label->clear(); });
     PassOver([this] { lvWorkOrders_->setFocus(Qt::OtherFocusReason); });

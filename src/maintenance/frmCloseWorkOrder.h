@@ -22,10 +22,13 @@ public:
     QLabel* lblData(int index) const;
 
     // Refills the list with the store's open work orders, in the store's order.
-    void LoadWorkOrdersToClose();
+    void LoadWorkOrdersToClose() { onReload(); }
     void lvWorkOrders_Click(int row);
-    void cmdSave_Click();
-    void cmdClear_Click();
+
+protected:
+    void onReload() override;
+    void onSave() override;
+    void onClear() override;
 
 private:
     RecordList* lvWorkOrders_ = nullptr;

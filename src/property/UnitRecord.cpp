@@ -1,8 +1,10 @@
 #include "property/UnitRecord.h"
 
+#include "kit/RecordList.h"
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
 #include "store/NextRecordID.h"
+#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 namespace UnitRecord {
@@ -26,14 +28,8 @@ const QList<AmenityFlag>& AmenityFlags() {
 }
 
 const QStringList& ColumnNames() {
-    static const QStringList names = [] {
-        QStringList n{"UnitID", "Building", "UnitType", "Unit", "SqFeet", "Rooms", "BR", "Baths",
-                      "Levels", "ParkingSpaces", "Emergency", "FireDept", "Police", "Maintenance",
-                      "Phone1", "Phone2", "Phone3", "RentRate", "Deposit"};
-        for (const AmenityFlag& f : AmenityFlags()) n << f.column;
-        n << "BuildingID";
-        return n;
-    }();
+    // Every column of the unit but the occupying renter's name, which the list does not show.
+    static const QStringList names = tables::Units.namesExcept({"Renter"});
     return names;
 }
 
@@ -132,25 +128,7 @@ QString MakeUnitID() {
 }
 
 QString CellText(const QVariant& value) {
-    if (value.isNull()) return QString();
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Num::DoubleText(value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return QString::number(value.toLongLong());
-    default:
-        break;
-    }
-    // The 24 flags of every row share two texts instead of holding a copy each.
-    static const QString yes = QStringLiteral("YES"), no = QStringLiteral("NO");
-    QString text = value.toString();
-    if (text == yes) return yes;
-    if (text == no) return no;
-    return text;
+    return ValueText(value);
 }
 
 }  // namespace UnitRecord

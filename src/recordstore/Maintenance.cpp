@@ -17,54 +17,57 @@ void appendCosts(QVariantList& v, const QList<float>& a) {
     for (int i = 0; i <= 5; ++i) v << amount(at(a, i, kWorkOrderAmounts));
 }
 
+// The type of the unit, NULL when no unit has that identifier.
+QVariant unitType(sql::Database& db, const QString& unitId) {
+    static const QByteArray sqlText =
+        tables::selectText(tables::Units, {tables::Units["UnitType"]}, " WHERE UnitID = ?1");
+    return db.scalar(sqlText.constData(), {text(unitId)});
+}
+
 }  // namespace
 
 // ---- contractors -----------------------------------------------------------------------
 
 bool SqlRecordStore::AddContractor(const Texts& contractorFields) {
     const QString id = at(contractorFields, 18, kContractorFields);
-    const auto number = idNumber(id, counterPrefix(Counter::Contractor));
-    if (!number) return false;
     QVariantList values{text(id)};
     for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
-
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblContractors (ContractorID, Contractor, Add1, Add2, City, State, Zip,"
-              " Country, Phone1, Agent, Phone2, Licensed, LicenseNo, Permit, PermitNo, Bonded, Insured,"
-              " InsuranceCo, Specialty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
-    advanceCounter(db(), Counter::Contractor, *number);
-    tx.commit();
-    return true;
+    return addNewRecord(Counter::Contractor, id, [&](sql::Database& db) {
+        rows::insert(db, tables::Contractors, tables::Contractors.names(), values);
+        return true;
+    });
 }
 
 bool SqlRecordStore::UpdateContractor(const Texts& contractorFields) {
     QVariantList values;
     for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
-    values << text(at(contractorFields, 18, kContractorFields));
+    const QString id = at(contractorFields, 18, kContractorFields);
     sql::Transaction tx(db());
-    const int changed = db().exec(
-        "UPDATE tblContractors SET Contractor = ?, Add1 = ?, Add2 = ?, City = ?, State = ?, Zip = ?,"
-        " Country = ?, Phone1 = ?, Agent = ?, Phone2 = ?, Licensed = ?, LicenseNo = ?, Permit = ?,"
-        " PermitNo = ?, Bonded = ?, Insured = ?, InsuranceCo = ?, Specialty = ? WHERE ContractorID = ?",
-        values);
+    const int changed = rows::update(db(), tables::Contractors, tables::Contractors.names(1), values,
+                                     tables::Contractors["ContractorID"], text(id));
     if (changed != 1) return false;
     tx.commit();
     return true;
 }
 
+// A contractor that an open work order or an open change order still names stays: those orders
+// would otherwise name nobody, and a change order could no longer be issued to them.
 bool SqlRecordStore::DeleteContractor(const QString& contractorId) {
     sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE ContractorID = ? AND IsOpenOrder = 'YES'"
+                     " UNION ALL SELECT 1 FROM tblChangeOrders WHERE ContractorID = ? AND IsOpenOrder = 'YES'",
+                     {text(contractorId), text(contractorId)})
+             .isNull())
+        return false;
     if (db().exec("DELETE FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}) != 1) return false;
     tx.commit();
     return true;
 }
 
 Recordset SqlRecordStore::GetContractors() {
-    return read("SELECT ContractorID, Contractor, Add1, Add2, City, State, Zip, Country, Phone1, Agent,"
-                " Phone2, Licensed, LicenseNo, Permit, PermitNo, Bonded, Insured, InsuranceCo, Specialty"
-                " FROM tblContractors ORDER BY rowid");
+    static const QByteArray sqlText =
+        tables::selectText(tables::Contractors, tables::Contractors.names(), " ORDER BY rowid");
+    return read(sqlText);
 }
 
 // ---- work orders -----------------------------------------------------------------------
@@ -73,8 +76,6 @@ Recordset SqlRecordStore::GetContractors() {
 bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& workOrderAmounts,
                                   const Dates& workOrderDates) {
     const QString id = at(workOrderFields, 7, kWorkOrderFields);
-    const auto number = idNumber(id, counterPrefix(Counter::WorkOrder));
-    if (!number) return false;
     const QString unitId = at(workOrderFields, 3, kWorkOrderFields);
     const QString inService = at(workOrderFields, 9, kWorkOrderFields);
     QVariantList values{text(id),
@@ -82,7 +83,7 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
                         text(at(workOrderFields, 1, kWorkOrderFields)),
                         text(at(workOrderFields, 2, kWorkOrderFields)),
                         text(unitId),
-                        text(unitId),  // the unit's type, looked up
+                        QVariant(),  // the unit's type, looked up
                         text(at(workOrderFields, 4, kWorkOrderFields)),
                         text(at(workOrderFields, 8, kWorkOrderFields)),
                         text(at(workOrderFields, 5, kWorkOrderFields)),
@@ -91,19 +92,26 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
                         date(at(workOrderDates, 1, kWorkOrderDates))};
     appendCosts(values, workOrderAmounts);
 
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, UnitType,"
-              " Contractor, ContractorID, Description, JobType, StartDate, WODate, Hours, HrRate, Labor,"
-              " Materials, Other, WOTotal, IsOpenOrder)"
-              " VALUES (?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?, ?, 'YES')",
-              values);
-    if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
-        db().exec("UPDATE tblUnits SET InService = ? WHERE UnitID = ?", {text(inService), text(unitId)});
-    advanceCounter(db(), Counter::WorkOrder, *number);
-    tx.commit();
-    return true;
+    values << text(QStringLiteral("YES"));  // stored open
+
+    // An order names a unit of its building and a stored contractor, and sets the unit's
+    // service to "YES" or "NO"; any other is refused and nothing is stored.
+    if (unitId.isEmpty() || (inService != QLatin1String("YES") && inService != QLatin1String("NO"))) return false;
+    const QString buildingId = at(workOrderFields, 1, kWorkOrderFields);
+    const QString contractorId = at(workOrderFields, 8, kWorkOrderFields);
+
+    return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db) {
+        if (db.scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+                .isNull())
+            return false;
+        if (db.scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
+        values[5] = unitType(db, unitId);
+        static const QStringList columns = tables::WorkOrders.namesExcept({"CloseDate"});
+        rows::insert(db, tables::WorkOrders, columns, values);
+        rows::update(db, tables::Units, {tables::Units["InService"]}, {text(inService)}, tables::Units["UnitID"],
+                     text(unitId));
+        return true;
+    });
 }
 
 // Closes an open work order with its open change orders.
@@ -132,8 +140,6 @@ Recordset SqlRecordStore::GetOpenWorkOrders() {
 bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amounts& workOrderAmounts,
                                     const Dates& changeOrderDates) {
     const QString id = at(changeOrderFields, 8, kChangeOrderFields);
-    const auto number = idNumber(id, counterPrefix(Counter::ChangeOrder));
-    if (!number) return false;
     const QString workOrderId = at(changeOrderFields, 7, kChangeOrderFields);
     const QString unitId = at(changeOrderFields, 3, kChangeOrderFields);
     QVariantList values{text(id),
@@ -142,7 +148,7 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
                         text(at(changeOrderFields, 1, kChangeOrderFields)),
                         text(at(changeOrderFields, 2, kChangeOrderFields)),
                         text(unitId),
-                        text(unitId),  // the unit's type, looked up
+                        QVariant(),  // the unit's type, looked up
                         text(at(changeOrderFields, 4, kChangeOrderFields)),
                         text(at(changeOrderFields, 9, kChangeOrderFields)),
                         text(at(changeOrderFields, 5, kChangeOrderFields)),
@@ -152,21 +158,16 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
                         date(at(changeOrderDates, 2, kChangeOrderDates))};
     appendCosts(values, workOrderAmounts);
 
-    sql::Transaction tx(db());
-    if (db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'",
-                    {text(workOrderId)})
-            .isNull())
-        return false;
-    if (!db().scalar("SELECT 1 FROM tblChangeOrders WHERE ChangeOrderID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblChangeOrders (ChangeOrderID, WorkOrderID, Building, BuildingID, Unit, UnitID,"
-              " UnitType, Contractor, ContractorID, JobType, Description, StartDate, WODate, OrigWODate,"
-              " Hours, HrRate, Labor, Materials, Other, WOTotal, IsOpenOrder)"
-              " VALUES (?, ?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES')",
-              values);
-    advanceCounter(db(), Counter::ChangeOrder, *number);
-    tx.commit();
-    return true;
+    values << text(QStringLiteral("YES"));  // stored open
+
+    return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db) {
+        if (db.scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'", {text(workOrderId)})
+                .isNull())
+            return false;
+        values[6] = unitType(db, unitId);
+        rows::insert(db, tables::ChangeOrders, tables::ChangeOrders.names(), values);
+        return true;
+    });
 }
 
 // Removes the latest open change order of the work order; False when it has none.

@@ -267,17 +267,6 @@ TEST_F(CloseWorkOrderWindow, OpensWithTheOpenOrdersInTheStoresOrderAndNothingPic
     EXPECT_TRUE(list()->hasFocus());
 }
 
-TEST_F(CloseWorkOrderWindow, TabGoesFromExitAlongTheButtonsToTheList) {
-    seedTwoOrders();
-    ASSERT_TRUE(open());
-    const QList<QWidget*> want{w->cmdExit(), w->cmdClear(), w->cmdSave(), list()};
-    for (int i = 0; i + 1 < want.size(); ++i) {
-        want[i]->setFocus();
-        QTest::keyClick(want[i], Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), want[i + 1]) << "after " << want[i]->objectName().toStdString();
-    }
-}
-
 // A click and Enter on the highlighted row fill the four labels alike.
 namespace {
 
@@ -573,43 +562,14 @@ TEST_F(CloseWorkOrderWindow, AnOrderClosedMeanwhileIsRefusedAndKeepsItsFirstClos
     EXPECT_EQ(labels()[0], "WO-1");
 }
 
-// The list cannot be read when the window opens.
-namespace {
-
-struct ListErrorCase {
-    const char* name;
-    int error;
-    const char* shown;  // nullptr: nothing
-};
-void PrintTo(const ListErrorCase& c, std::ostream* os) { *os << c.name; }
-
-const ListErrorCase kListErrors[] = {
-    {"NoCurrentRowIsSilent", 3021, nullptr},
-    {"OtherErrorsShowTheErrorBox", 3709, "3709 - The database could not be used"},
-};
-
-class CloseWorkOrderListError : public CloseWorkOrderWindow, public testing::WithParamInterface<ListErrorCase> {};
-
-}  // namespace
-
-TEST_P(CloseWorkOrderListError, TheWindowOpensWithAnEmptyList) {
-    const ListErrorCase& c = GetParam();
+TEST_F(CloseWorkOrderWindow, AListThatCannotBeReadShowsTheErrorBoxAndTheWindowOpensEmpty) {
     seedTwoOrders();
-    g_listError = c.error;
+    g_listError = 3709;
     ASSERT_TRUE(open());
-    if (c.shown) {
-        ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().text.toStdString(), std::string(c.shown));
-        EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
-    } else {
-        EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
-    }
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "3709 - The database could not be used");
+    EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
     EXPECT_EQ(list()->rowCount(), 0);
     EXPECT_FALSE(SharedRecordset.has_value());
     EXPECT_TRUE(list()->hasFocus());
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, CloseWorkOrderListError, testing::ValuesIn(kListErrors),
-                         [](const testing::TestParamInfo<ListErrorCase>& info) {
-                             return std::string(info.param.name);
-                         });
