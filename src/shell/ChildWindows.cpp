@@ -5,6 +5,7 @@
 #include "maintenance/frmAddChangeOrder.h"
 #include "maintenance/frmAddContractor.h"
 #include "maintenance/frmAddWorkOrder.h"
+#include "maintenance/frmCloseWorkOrder.h"
 #include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
@@ -31,6 +32,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
         {"frmAddChangeOrder", [] { return new frmAddChangeOrder; }},
         {"frmAddRenter", [] { return new frmAddRenter; }},
+        {"frmCloseWorkOrder", [] { return new frmCloseWorkOrder; }},
     };
     return factories.value(name);
 }
