@@ -32,7 +32,8 @@ bool SqlRecordStore::AddContractor(const Texts& contractorFields) {
     const QString id = at(contractorFields, 18, kContractorFields);
     QVariantList values{text(id)};
     for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
-    return addNewRecord(Counter::Contractor, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Contractor, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         rows::insert(db, tables::Contractors, tables::Contractors.names(), values);
         return true;
     });
@@ -87,7 +88,8 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
 
     values << text(QStringLiteral("YES"));  // stored open
 
-    return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         values[5] = unitType(db, unitId);
         static const QStringList columns = tables::WorkOrders.namesExcept({"CloseDate"});
         rows::insert(db, tables::WorkOrders, columns, values);
@@ -144,7 +146,8 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
 
     values << text(QStringLiteral("YES"));  // stored open
 
-    return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         if (db.scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'", {text(workOrderId)})
                 .isNull())
             return false;

@@ -48,7 +48,8 @@ bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renter
     values << renterValues(renterFields, renterAmounts, date);
     values << amount(at(renterAmounts, 7, kRenterAmounts)) << amount(at(renterAmounts, 8, kRenterAmounts));
 
-    return addNewRecord(Counter::Renter, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Renter, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         if (!unitId.isEmpty()) {
             const QVariant unitBuilding = db.scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
             if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
@@ -133,13 +134,14 @@ bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float balance, 
     for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
     values << text(at(closeOutFields, 13, kCloseOutFields)) << amount(balance) << storeval::date(date);
 
-    return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         const QVariant unitId =
             db.scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         if (unitId.isNull()) return false;
         rows::insert(db, tables::CloseOuts, tables::CloseOuts.names(), values);
         db.exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
-                {text(id), text(renterId)});
+                {text(storedId), text(renterId)});
         db.exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         giveBackUnit(db, unitId.toString());
         return true;
