@@ -108,6 +108,10 @@ private:
     bool addNewRecord(Counter kind, const QString& id, const StoreNew& store);
     // The same for an operation that stores the identifier as sent: a taken one is refused.
     bool addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store);
+    // The unit's Unit, UnitID, Building and BuildingID when the vacant-unit lists would offer it
+    // (lettableUnit), or whatever its state (unitRow); no row otherwise.
+    Recordset lettableUnit(const QString& unitId);
+    Recordset unitRow(const QString& unitId);
 
     QString databasePath_;
     QString appFolder_;

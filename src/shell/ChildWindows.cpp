@@ -2,12 +2,16 @@
 #include "shell/frmMain.h"
 
 #include "kit/DataWindow.h"
+#include "maintenance/frmAddContractor.h"
+#include "maintenance/frmAddWorkOrder.h"
+#include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateBuilding.h"
 #include "property/frmUpdateUnit.h"
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
+#include "tenancy/frmAddCloseOut.h"
 
 #include <QHash>
 
@@ -19,6 +23,10 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
+        {"frmAddContractor", [] { return new frmAddContractor; }},
+        {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
+        {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
     };
     return factories.value(name);
 }

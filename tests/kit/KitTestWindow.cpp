@@ -148,22 +148,14 @@ void KitTest::writeIcon(const QString& path, const QColor& color) {
 }
 
 void KitTest::SetUp() {
-    folder = std::make_unique<TempAppFolder>(false);
+    WindowFixture::SetUp();
     writeIcon(folder->file("images/velmora.ico"), QColor(0, 128, 0));
     writeIcon(folder->file("images/help.ico"), QColor(200, 0, 0));
-    CompanySettings.Business = "Velmora Rentals";
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    boxes = std::make_unique<MsgRecorder>();
 }
 
 void KitTest::TearDown() {
     w.reset();
-    boxes.reset();
-    folder.reset();
-    CompanySettings = {};
-    SetScreenPointer(Pointer::Default);
-    QLocale::setDefault(savedLocale);
+    WindowFixture::TearDown();
 }
 
 void KitTest::open(bool selectOnArrival) {

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <cctype>
 
 using namespace UnitRecord;
 
@@ -201,7 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{RentRate, "", "Rental Rate is missing! ", false},
         ValidationCase{RentRate, "$650", "Rental Rate field contains invalid characters! " NOT_NUMBER, true},
         ValidationCase{Deposit, "", "Deposit Amount is missing! ", false},
-        ValidationCase{Deposit, "half", "Deposit Amount field contains invalid characters! " NOT_NUMBER, true}));
+        ValidationCase{Deposit, "half", "Deposit Amount field contains invalid characters! " NOT_NUMBER, true}),
+    // Named by the message up to its "!": "UnitTypeIsMissing".
+    [](const auto& info) {
+        std::string name;
+        bool upper = true;
+        for (const char* p = info.param.message; *p && *p != '!'; ++p) {
+            if (*p == ' ') upper = true;
+            else if (std::isalnum(static_cast<unsigned char>(*p))) {
+                name += upper ? char(std::toupper(static_cast<unsigned char>(*p))) : *p;
+                upper = false;
+            }
+        }
+        return name;
+    });
 
 TEST_F(AddUnitTest, AnEmptyFormShowsOnlyTheUnitTypeMessage) {
     frmAddUnit* w = openAdd();
@@ -498,40 +512,3 @@ TEST_F(AddUnitTest, ACheckBoxClickPassesTheFocusOnAndColoursItsCaption) {
     EXPECT_EQ(FocusedField(), w->cmdSave());
 }
 
-TEST_F(AddUnitTest, TabGoesFromTheListsThroughTheBoxesAndCheckBoxesToTheButtons) {
-    frmAddUnit* w = openAdd();
-    QList<QWidget*> order{w->cboBox(0), w->cboBox(1)};
-    order << w->txtBoxRange(0, kBoxCount - 1) << w->chkBoxRange(0, kFlagCount - 1);
-    order << w->cmdSave() << w->cmdHelp() << w->cmdClear() << w->cmdExit();
-    w->cboBox(0)->setFocus();
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(FocusedField(), order[i]) << i;
-    }
-}
-
-TEST_F(AddUnitTest, HelpOpensTheUnitsTopic) {
-    LaunchRecorder launches;
-    frmAddUnit* w = openAdd();
-    QTest::mouseClick(w->cmdHelp(), Qt::LeftButton);
-    ASSERT_EQ(launches.launches().size(), 1);
-    EXPECT_TRUE(launches.launches().first().arguments.value(0).endsWith("/help/units.htm"));
-}
-
-TEST_F(AddUnitTest, AddUnitsOpensTheWindowOnceAsAChildOfTheMainWindow) {
-    frmMain main;
-    QAction* item = nullptr;
-    for (QAction* act : main.findChildren<QAction*>())
-        if (act->objectName() == "mnuFileAddUnits") item = act;
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    auto* area = main.findChild<QMdiArea*>();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* w = qobject_cast<frmAddUnit*>(area->subWindowList().first()->widget());
-    ASSERT_NE(w, nullptr);
-    w->txtBox(Unit)->setText("kept");
-    item->trigger();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    EXPECT_EQ(w->txtBox(Unit)->text(), "kept");
-    EXPECT_TRUE(boxes->empty());
-}

@@ -258,3 +258,20 @@ TEST_F(StartupSafety, AMissingDatabaseEndsWithAFailureCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help's restore steps name the two files the backup writes.
+TEST(BackupHelp, TheRestoreStepsNameBothBackupFiles) {
+    const QString page = QString::fromUtf8(readAll(QStringLiteral(TENVORA_SOURCE_DIR "/app/help/Tenvora Help.htm")));
+    const qsizetype from = page.indexOf(QStringLiteral("id=\"restore\""));
+    ASSERT_GE(from, 0);
+    const QString steps = page.mid(from, page.indexOf(QStringLiteral("</ol>"), from) - from);
+    for (const char* file : {"<code>DataBackup/zel.mgr</code>", "<code>DataBackup/settings.ini</code>",
+                             "<code>rent/zel.mgr</code>", "<code>settings.ini</code>"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(steps.contains(QLatin1String(file)));
+    }
+}
+
+}  // namespace
