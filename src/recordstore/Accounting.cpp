@@ -24,7 +24,9 @@ bool SqlRecordStore::AddInvoice(const Texts& invoiceFields, const Amounts& invoi
     values << amount(at(invoiceAmounts, 0, kInvoiceAmounts)) << amount(0.0f);  // OldBal, Deposit
     for (int i = 1; i <= 11; ++i) values << amount(at(invoiceAmounts, i, kInvoiceAmounts));
 
-    return addNewRecord(Counter::Invoice, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Invoice, id, [&](sql::Database& db, const QString& storedId) {
+        if (values[1] == values[0]) values[1] = text(storedId);  // the statement number is its identifier
+        values[0] = text(storedId);
         if (rows::update(db, tables::Renters, {tables::Renters["BalDue"]}, {amount(amountDue)},
                          tables::Renters["RenterID"], text(renterId)) != 1)
             return false;
@@ -43,7 +45,8 @@ bool SqlRecordStore::AddPayment(const Texts& paymentFields, const Amounts& payme
     values << amount(at(paymentAmounts, 0, kPaymentAmounts)) << amount(0.0f);            // OldBal, Deposit
     for (int i = 1; i <= 13; ++i) values << amount(at(paymentAmounts, i, kPaymentAmounts));
 
-    return addNewRecord(Counter::Payment, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Payment, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         if (rows::update(db, tables::Renters, {tables::Renters["BalDue"], tables::Renters["LastPayDate"]},
                          {amount(balance), storeval::date(date)}, tables::Renters["RenterID"], text(renterId)) != 1)
             return false;
