@@ -1,7 +1,11 @@
 // Rent statements and payments. Each carries the renter's balance forward: the statement's
 // amount due, or the balance after the payment, becomes the renter's BalDue in the same
-// transaction. A record for a renter who is not stored is refused.
+// transaction. A record for a renter who is not stored is refused, and so is one whose old
+// balance is no longer the renter's BalDue (a statement or payment stored meanwhile from the
+// other window would otherwise be lost from the balance).
 #include "recordstore/RecordStore.h"
+
+#include <cmath>
 
 using namespace storeval;
 
@@ -11,6 +15,15 @@ constexpr char kInvoiceFields[] = "InvoiceFields";
 constexpr char kInvoiceAmounts[] = "InvoiceAmounts";
 constexpr char kPaymentFields[] = "PaymentFields";
 constexpr char kPaymentAmounts[] = "PaymentAmounts";
+
+// True when the renter is stored and the old balance is the renter's BalDue to the cent (a
+// BalDue without a value counts as 0). Both are rounded to whole cents, halves away from zero,
+// as the windows show them.
+bool oldBalanceIsCurrent(sql::Database& db, const QString& renterId, float oldBalance) {
+    const QVariant stored = db.scalar("SELECT coalesce(BalDue, 0) FROM tblRenters WHERE RenterID = ?", {text(renterId)});
+    if (stored.isNull()) return false;
+    return std::llround(stored.toDouble() * 100.0) == std::llround(double(oldBalance) * 100.0);
+}
 
 }  // namespace
 
@@ -28,6 +41,7 @@ bool SqlRecordStore::AddInvoice(const Texts& invoiceFields, const Amounts& invoi
 
     sql::Transaction tx(db());
     if (!db().scalar("SELECT 1 FROM tblInvoices WHERE InvoiceID = ?", {text(id)}).isNull()) return false;
+    if (!oldBalanceIsCurrent(db(), renterId, at(invoiceAmounts, 0, kInvoiceAmounts))) return false;
     if (db().exec("UPDATE tblRenters SET BalDue = ? WHERE RenterID = ?", {amount(amountDue), text(renterId)}) != 1)
         return false;
     db().exec("INSERT INTO tblInvoices (InvoiceID, InvoiceNo, InvoiceDate, RenterID, Renter,"
@@ -56,6 +70,7 @@ bool SqlRecordStore::AddPayment(const Texts& paymentFields, const Amounts& payme
 
     sql::Transaction tx(db());
     if (!db().scalar("SELECT 1 FROM tblPayments WHERE PayID = ?", {text(id)}).isNull()) return false;
+    if (!oldBalanceIsCurrent(db(), renterId, at(paymentAmounts, 0, kPaymentAmounts))) return false;
     if (db().exec("UPDATE tblRenters SET BalDue = ?, LastPayDate = ? WHERE RenterID = ?",
                   {amount(balance), storeval::date(date), text(renterId)}) != 1)
         return false;

@@ -20,12 +20,12 @@ QString id(const char* prefix, int n) {
 }
 
 // Records the later kinds need: building B-1, unit U-1, renters
-// (none of the numbers the test stores), work order WO-1.
+// (none of the numbers the test stores) owing nothing, work order WO-1.
 void addPrerequisites(IRecordStore& s) {
     ASSERT_TRUE(s.AddBuilding(buildingFields("B-1"), 1, 1));
     ASSERT_TRUE(s.AddUnit(unitFieldsAdd("B-1", "U-1"), unitAmounts(), unitCounts()));
     for (int n : {1, 2, 4, 6, 7})
-        ASSERT_TRUE(s.AddRenter(renterAmounts(), renterFieldsAdd(id("R-", n), QString(), "B-1"), QDate(2024, 1, 1)));
+        ASSERT_TRUE(s.AddRenter(renterAmounts(0, 0), renterFieldsAdd(id("R-", n), QString(), "B-1"), QDate(2024, 1, 1)));
     QStringList wo{"Maple Court", "B-1", "1A", "U-1", "Ace", "Fix", "Plumbing", "WO-1", "C-1", "YES", ""};
     ASSERT_TRUE(s.AddWorkOrder(wo, {1, 2, 3, 4, 5, 6, 0}, {QDate(2024, 2, 1), QDate(2024, 2, 1), QDate()}));
 }
