@@ -1,6 +1,8 @@
 // The child windows the main window's commands open, by class name.
 #include "shell/frmMain.h"
 
+#include "accounting/frmAddInvoice.h"
+#include "accounting/frmAddPayment.h"
 #include "kit/DataWindow.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
@@ -19,6 +21,8 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddInvoice", [] { return new frmAddInvoice; }},
+        {"frmAddPayment", [] { return new frmAddPayment; }},
     };
     return factories.value(name);
 }
