@@ -153,13 +153,4 @@ QString CellText(const QVariant& value) {
     return text;
 }
 
-QString MoneyText(const QString& cell) {
-    if (cell.isEmpty() || !Num::IsNumeric(cell)) return cell;
-    try {
-        return Num::Format(Num::ToDouble(cell), QStringLiteral("####0.#0"));
-    } catch (const RunError&) {
-        return cell;
-    }
-}
-
 }  // namespace UnitRecord

@@ -100,8 +100,6 @@ QString MakeUnitID();
 // A stored value as the unit list shows it: empty for no value, whole numbers and amounts in the
 // locale's plain form (650, 500.5), texts as stored.
 QString CellText(const QVariant& value);
-// A list cell as the rate and deposit boxes show it (MoneyFormat "####0.#0"): "650" -> "650.00";
-// an empty cell stays empty and a text that is no number shows as it is.
-QString MoneyText(const QString& cell);
+// The rate and deposit boxes show their cells through Money::MoneyText (platform/Money.h).
 
 }  // namespace UnitRecord

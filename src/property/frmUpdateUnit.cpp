@@ -6,6 +6,7 @@
 #include "kit/Picker.h"
 #include "kit/YesCheckBox.h"
 #include "platform/Files.h"
+#include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "store/modGlobal.h"
@@ -139,8 +140,8 @@ void frmUpdateUnit::lvUnits_Choose() {
             buildingPicker()->selectIndex(building);
             setUnitType(cells[2]);
             for (int b = 0; b <= kLastPhoneBox; ++b) txtBox(b)->setText(cells[ColumnOfBox(b)]);
-            txtBox(RentRate)->setText(MoneyText(cells[ColumnOfBox(RentRate)]));
-            txtBox(Deposit)->setText(MoneyText(cells[ColumnOfBox(Deposit)]));
+            txtBox(RentRate)->setText(Money::MoneyText(cells[ColumnOfBox(RentRate)]));
+            txtBox(Deposit)->setText(Money::MoneyText(cells[ColumnOfBox(Deposit)]));
             for (int i = 0; i < kFlagCount; ++i) chkBox(i)->setFlagText(cells[kFirstFlagColumn + i]);
             // The identifier last: lblID never names a unit whose fields are not shown.
             lblID_->setText(lvUnits_->key(row));

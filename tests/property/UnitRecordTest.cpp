@@ -1,6 +1,7 @@
 // The unit record without a window: columns, flags, the three arrays of both layouts, the
 // identifier and the list's cells.
 #include "property/UnitRecord.h"
+#include "platform/Money.h"
 #include "platform/RunError.h"
 #include "support/RaisedError.h"
 
@@ -241,8 +242,8 @@ TEST(UnitRecord, CellsAndMoneyTextsInBothLocales) {
         QString money = c.money;
         money.replace('.', QLocale().decimalPoint());
         EXPECT_EQ(cell, c.cell) << c.locale;
-        EXPECT_EQ(MoneyText(cell), money) << c.locale << " " << c.cell;
+        EXPECT_EQ(Money::MoneyText(cell), money) << c.locale << " " << c.cell;
     }
     EXPECT_EQ(CellText(QVariant(QString("YES"))), "YES");
-    EXPECT_EQ(MoneyText("call us"), "call us");
+    EXPECT_EQ(Money::MoneyText("call us"), "call us");
 }
