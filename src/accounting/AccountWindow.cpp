@@ -378,15 +378,10 @@ void AccountWindow::cmdSave_Click() {
         ShowNotice(kNoRenter, Msg::Critical);
         return;
     }
-    if (payment) {
-        // The amount due of the boxes as they stand, then the balance from it; the focus stays.
-        QWidget* focused = QApplication::focusWidget();
-        computeCharges();
-        computeAccountBalance();
-        if (focused) focused->setFocus(Qt::OtherFocusReason);
-    } else {
-        computeCharges();
-    }
+    // The statement's total; the payment's amount due of the boxes as they stand (the focus
+    // staying where it is), then the account balance from it.
+    computeCharges();
+    if (payment) computeAccountBalance();
     TrimFormTexts(this);
     if (!validateCharges()) return;
     TrapErrors([this] { save(); }, &ShowErrorBox);
