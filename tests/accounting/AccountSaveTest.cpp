@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/RunError.h"
 #include "store/modGlobal.h"
+#include "support/ForwardingStore.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -371,6 +372,46 @@ TEST_F(AccountSaveTest, StatementInACommaLocale) {
     EXPECT_EQ(amountsOf(s, {"OldBal", "RentRate", "UtilitiesFee", "SubTotal", "Tax", "BalDue"}),
               (QStringList{"120.00", "500.00", "12.50", "632.50", "25.63", "658.13"}));
     EXPECT_DOUBLE_EQ(storedRenter(id).value("BalDue").toDouble(), 658.13);
+}
+
+// An amount a 32-bit float cannot carry to the cent, and a store call that fails, end the save in
+// the error box; nothing is stored and the window keeps its fields.
+class FailingAdds : public ForwardingStore {
+public:
+    using ForwardingStore::ForwardingStore;
+    bool AddInvoice(const Texts&, const Amounts&, const QDate&) override { throw RunError(3709, "Database is busy"); }
+    bool AddPayment(const Texts&, const Amounts&, const QDate&) override { throw RunError(3709, "Database is busy"); }
+};
+
+TEST_P(EitherSave, ErrorsEndTheSaveInTheErrorBox) {
+    const QString id = addRenter();
+    {
+        SCOPED_TRACE("an amount of 131072.00");
+        AccountWindow* w = open(GetParam());
+        choose(id);
+        typeInto(w->txtBox(0), "131072");
+        press(w->cmdSave());
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().text, "6 - Overflow");
+        EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
+        EXPECT_EQ(w->lblID()->text(), id);
+        EXPECT_TRUE(w->isVisible());
+    }
+    {
+        SCOPED_TRACE("the store call fails");
+        boxes->clear();
+        StoreOverride<FailingAdds> failing;
+        AccountWindow* w = open(GetParam());
+        choose(id);
+        press(w->cmdSave());
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().text, "3709 - Database is busy");
+        EXPECT_EQ(w->lblData(12)->text(), "120.00");
+        EXPECT_TRUE(w->isVisible());
+        window.reset();
+    }
+    EXPECT_EQ(storedCount(table()), 0);
+    EXPECT_DOUBLE_EQ(storedRenter(id).value("BalDue").toDouble(), 120.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EitherSave, ::testing::Values(Kind::Statement, Kind::Payment), kindName);
