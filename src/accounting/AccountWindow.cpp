@@ -286,6 +286,7 @@ void AccountWindow::LoadRenterList() {
         ReleaseSharedRecordset();
         SetScreenPointer(Pointer::Default);
     } catch (const RunError& e) {
+        ReleaseSharedRecordset();
         RestoreDefaultPointer(this);
         ShowErrorBox(e);
     }
