@@ -3,15 +3,13 @@
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
 #include "store/NextRecordID.h"
+#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 namespace BuildingRecord {
 
 const QStringList& ColumnNames() {
-    static const QStringList names{
-        "BuildingID", "Building",  "Owner",    "Add1",   "Add2",        "City",   "State",
-        "Zip",        "Country",   "Agent",    "InsuranceCo", "SqFeet", "Units",  "Emergency",
-        "FireDept",   "Police",    "Maintenance", "Phone1", "Phone2",   "Phone3", "Phone4"};
+    static const QStringList names = tables::Buildings.names();
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
 #include "store/NextRecordID.h"
+#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 namespace UnitRecord {
@@ -26,14 +27,8 @@ const QList<AmenityFlag>& AmenityFlags() {
 }
 
 const QStringList& ColumnNames() {
-    static const QStringList names = [] {
-        QStringList n{"UnitID", "Building", "UnitType", "Unit", "SqFeet", "Rooms", "BR", "Baths",
-                      "Levels", "ParkingSpaces", "Emergency", "FireDept", "Police", "Maintenance",
-                      "Phone1", "Phone2", "Phone3", "RentRate", "Deposit"};
-        for (const AmenityFlag& f : AmenityFlags()) n << f.column;
-        n << "BuildingID";
-        return n;
-    }();
+    // Every column of the unit but the occupying renter's name, which the list does not show.
+    static const QStringList names = tables::Units.namesExcept({"Renter"});
     return names;
 }
 

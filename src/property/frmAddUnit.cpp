@@ -5,6 +5,7 @@
 #include "kit/Picker.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
+#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ void frmAddUnit::LoadBuildingCombo() {
         SharedRecordset = Store().GetBuildingList();
         // The list is read from its first row without a test: no building is a missing row.
         if (SharedRecordset->isEmpty()) throw RunError(ErrNo::NoCurrentRecord);
-        buildingPicker()->fill(*SharedRecordset, QStringLiteral("Building"), QStringLiteral("BuildingID"));
+        buildingPicker()->fill(*SharedRecordset, tables::Buildings["Building"], tables::Buildings["BuildingID"]);
         ReleaseSharedRecordset();
         SetScreenPointer(Pointer::Default);
     } catch (const RunError& e) {

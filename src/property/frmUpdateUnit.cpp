@@ -9,6 +9,7 @@
 #include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
+#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 #include <QComboBox>
@@ -94,7 +95,7 @@ void frmUpdateUnit::LoadBuildingCombo() {
             ShowNotice(QStringLiteral("No Building Records Were Found! "), Msg::Exclamation);
             return;
         }
-        buildingPicker()->fill(*SharedRecordset, QStringLiteral("Building"), QStringLiteral("BuildingID"));
+        buildingPicker()->fill(*SharedRecordset, tables::Buildings["Building"], tables::Buildings["BuildingID"]);
         ReleaseSharedRecordset();
         SetScreenPointer(Pointer::Default);
     } catch (const RunError& e) {

@@ -29,8 +29,6 @@ bool oldBalanceIsCurrent(sql::Database& db, const QString& renterId, float oldBa
 
 bool SqlRecordStore::AddInvoice(const Texts& invoiceFields, const Amounts& invoiceAmounts, const QDate& date) {
     const QString id = at(invoiceFields, 15, kInvoiceFields);
-    const auto number = idNumber(id, counterPrefix(Counter::Invoice));
-    if (!number) return false;
     const QString renterId = at(invoiceFields, 13, kInvoiceFields);
     const float amountDue = at(invoiceAmounts, 11, kInvoiceAmounts);
     QVariantList values{text(id), text(at(invoiceFields, 14, kInvoiceFields)), storeval::date(date),
@@ -39,28 +37,20 @@ bool SqlRecordStore::AddInvoice(const Texts& invoiceFields, const Amounts& invoi
     values << amount(at(invoiceAmounts, 0, kInvoiceAmounts)) << amount(0.0f);  // OldBal, Deposit
     for (int i = 1; i <= 11; ++i) values << amount(at(invoiceAmounts, i, kInvoiceAmounts));
 
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblInvoices WHERE InvoiceID = ?", {text(id)}).isNull()) return false;
-    if (!oldBalanceIsCurrent(db(), renterId, at(invoiceAmounts, 0, kInvoiceAmounts))) return false;
-    if (db().exec("UPDATE tblRenters SET BalDue = ? WHERE RenterID = ?", {amount(amountDue), text(renterId)}) != 1)
-        return false;
-    db().exec("INSERT INTO tblInvoices (InvoiceID, InvoiceNo, InvoiceDate, RenterID, Renter,"
-              " LName, FName, MName, Add1, Add2, City, State, Zip, Country, Building, Unit, UnitType,"
-              " OldBal, Deposit, RentRate, UtilitiesFee, PetFee, ParkingFee, CreditCheckFee, SetupFee,"
-              " OtherFee, LateFee, SubTotal, Tax, BalDue)"
-              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?)",
-              values);
-    advanceCounter(db(), Counter::Invoice, *number);
-    tx.commit();
-    return true;
+    const float oldBalance = at(invoiceAmounts, 0, kInvoiceAmounts);
+    return addNewRecord(Counter::Invoice, id, [&](sql::Database& db) {
+        if (!oldBalanceIsCurrent(db, renterId, oldBalance)) return false;
+        if (rows::update(db, tables::Renters, {tables::Renters["BalDue"]}, {amount(amountDue)},
+                         tables::Renters["RenterID"], text(renterId)) != 1)
+            return false;
+        rows::insert(db, tables::Invoices, tables::Invoices.names(), values);
+        return true;
+    });
 }
 
 // No statement number comes with a payment: its InvoiceID stays empty (NULL).
 bool SqlRecordStore::AddPayment(const Texts& paymentFields, const Amounts& paymentAmounts, const QDate& date) {
     const QString id = at(paymentFields, 15, kPaymentFields);
-    const auto number = idNumber(id, counterPrefix(Counter::Payment));
-    if (!number) return false;
     const QString renterId = at(paymentFields, 14, kPaymentFields);
     const float balance = at(paymentAmounts, 13, kPaymentAmounts);
     QVariantList values{text(id), storeval::date(date), text(renterId), text(at(paymentFields, 13, kPaymentFields))};
@@ -68,20 +58,14 @@ bool SqlRecordStore::AddPayment(const Texts& paymentFields, const Amounts& payme
     values << amount(at(paymentAmounts, 0, kPaymentAmounts)) << amount(0.0f);            // OldBal, Deposit
     for (int i = 1; i <= 13; ++i) values << amount(at(paymentAmounts, i, kPaymentAmounts));
 
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblPayments WHERE PayID = ?", {text(id)}).isNull()) return false;
-    if (!oldBalanceIsCurrent(db(), renterId, at(paymentAmounts, 0, kPaymentAmounts))) return false;
-    if (db().exec("UPDATE tblRenters SET BalDue = ?, LastPayDate = ? WHERE RenterID = ?",
-                  {amount(balance), storeval::date(date), text(renterId)}) != 1)
-        return false;
-    db().exec("INSERT INTO tblPayments (PayID, PayDate, RenterID, Renter,"
-              " LName, FName, MName, Add1, Add2, City, State, Zip, Country, Building, Unit, UnitType,"
-              " PayType, OldBal, Deposit, RentRate, UtilitiesFee, PetFee, ParkingFee, CreditCheckFee,"
-              " SetupFee, OtherFee, LateFee, SubTotal, Tax, AmtDue, PayAmount, BalDue)"
-              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?)",
-              values);
-    advanceCounter(db(), Counter::Payment, *number);
-    tx.commit();
-    return true;
+    const float oldBalance = at(paymentAmounts, 0, kPaymentAmounts);
+    return addNewRecord(Counter::Payment, id, [&](sql::Database& db) {
+        if (!oldBalanceIsCurrent(db, renterId, oldBalance)) return false;
+        if (rows::update(db, tables::Renters, {tables::Renters["BalDue"], tables::Renters["LastPayDate"]},
+                         {amount(balance), storeval::date(date)}, tables::Renters["RenterID"], text(renterId)) != 1)
+            return false;
+        static const QStringList columns = tables::Payments.namesExcept({"InvoiceID"});
+        rows::insert(db, tables::Payments, columns, values);
+        return true;
+    });
 }

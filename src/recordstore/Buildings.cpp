@@ -20,37 +20,23 @@ QVariantList buildingValues(const QStringList& f, std::int32_t sqFeet, std::int3
 
 bool SqlRecordStore::AddBuilding(const Texts& buildingFields, std::int32_t sqFeet, std::int32_t units) {
     const QString id = at(buildingFields, 18, kBuildingFields);
-    const auto number = idNumber(id, counterPrefix(Counter::Building));
-    if (!number) return false;
     QVariantList values{text(id)};
     values << buildingValues(buildingFields, sqFeet, units);
-
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblBuildings WHERE BuildingID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblBuildings (BuildingID, Building, Owner, Add1, Add2, City, State, Zip,"
-              " Country, Agent, InsuranceCo, SqFeet, Units, Emergency, FireDept, Police, Maintenance,"
-              " Phone1, Phone2, Phone3, Phone4)"
-              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
-    advanceCounter(db(), Counter::Building, *number);
-    tx.commit();
-    return true;
+    return addNewRecord(Counter::Building, id, [&](sql::Database& db) {
+        rows::insert(db, tables::Buildings, tables::Buildings.names(), values);
+        return true;
+    });
 }
 
 // Rewrites the building named by element 18; its units and renters take its new name.
 bool SqlRecordStore::UpdateBuilding(const Texts& buildingFields, std::int32_t sqFeet, std::int32_t units) {
     const QString id = at(buildingFields, 18, kBuildingFields);
-    QVariantList values = buildingValues(buildingFields, sqFeet, units);
-    values << text(id);
+    const QVariantList values = buildingValues(buildingFields, sqFeet, units);
     const QString name = at(buildingFields, 0, kBuildingFields);
 
     sql::Transaction tx(db());
-    const int changed = db().exec(
-        "UPDATE tblBuildings SET Building = ?, Owner = ?, Add1 = ?, Add2 = ?, City = ?, State = ?,"
-        " Zip = ?, Country = ?, Agent = ?, InsuranceCo = ?, SqFeet = ?, Units = ?, Emergency = ?,"
-        " FireDept = ?, Police = ?, Maintenance = ?, Phone1 = ?, Phone2 = ?, Phone3 = ?, Phone4 = ?"
-        " WHERE BuildingID = ?",
-        values);
+    const int changed = rows::update(db(), tables::Buildings, tables::Buildings.names(1), values,
+                                     tables::Buildings["BuildingID"], text(id));
     if (changed != 1) return false;
     db().exec("UPDATE tblUnits SET Building = ? WHERE BuildingID = ?", {text(name), text(id)});
     db().exec("UPDATE tblRenters SET Building = ? WHERE BuildingID = ?", {text(name), text(id)});
@@ -61,27 +47,30 @@ bool SqlRecordStore::UpdateBuilding(const Texts& buildingFields, std::int32_t sq
 // Refuses a building that still has units.
 bool SqlRecordStore::DeleteBuilding(const QString& buildingId) {
     sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblUnits WHERE BuildingID = ? LIMIT 1", {text(buildingId)}).isNull())
-        return false;
+    if (rows::exists(db(), tables::Units, tables::Units["BuildingID"], text(buildingId))) return false;
     if (db().exec("DELETE FROM tblBuildings WHERE BuildingID = ?", {text(buildingId)}) != 1) return false;
     tx.commit();
     return true;
 }
 
 Recordset SqlRecordStore::GetBuildings() {
-    return read("SELECT BuildingID, Building, Owner, Add1, Add2, City, State, Zip, Country, Agent,"
-                " InsuranceCo, SqFeet, Units, Emergency, FireDept, Police, Maintenance, Phone1, Phone2,"
-                " Phone3, Phone4 FROM tblBuildings ORDER BY rowid");
+    static const QByteArray sqlText = tables::selectText(tables::Buildings, tables::Buildings.names(), " ORDER BY rowid");
+    return read(sqlText);
 }
 
 Recordset SqlRecordStore::GetBuildingList() {
-    return read("SELECT Building, BuildingID FROM tblBuildings ORDER BY rowid");
+    static const QByteArray sqlText =
+        tables::selectText(tables::Buildings, {tables::Buildings["Building"], tables::Buildings["BuildingID"]},
+                           " ORDER BY rowid");
+    return read(sqlText);
 }
 
+// The building's eight telephones, Emergency .. Phone4.
 Recordset SqlRecordStore::GetBuildingPhones(const QString& buildingId) {
-    return read("SELECT Emergency, FireDept, Police, Maintenance, Phone1, Phone2, Phone3, Phone4"
-                " FROM tblBuildings WHERE BuildingID = ?",
-                {text(buildingId)});
+    static const QByteArray sqlText = tables::selectText(
+        tables::Buildings, tables::Buildings.names(tables::Buildings.at("Emergency"), tables::Buildings.at("Phone4")),
+        " WHERE BuildingID = ?1");
+    return read(sqlText, {text(buildingId)});
 }
 
 // A row for each unit whose BuildingID names the building.

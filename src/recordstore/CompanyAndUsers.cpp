@@ -6,6 +6,8 @@ using namespace storeval;
 namespace {
 
 constexpr char kCompanyFields[] = "CompanyFields";
+// The key of the one company row.
+const QVariant kCompanyRow = QVariant(qlonglong(1));
 
 // Elements 0 to 11: Business .. InsuranceCo; then TaxRate, LateFee, Terms.
 QVariantList companyValues(const QStringList& f, float taxRate, float lateFee, std::int16_t terms) {
@@ -19,13 +21,10 @@ QVariantList companyValues(const QStringList& f, float taxRate, float lateFee, s
 
 bool SqlRecordStore::AddCompany(const Texts& companyFields, float taxRate, float lateFee,
                                 std::int16_t terms) {
-    const QVariantList values = companyValues(companyFields, taxRate, lateFee, terms);
+    const QVariantList values = QVariantList{kCompanyRow} + companyValues(companyFields, taxRate, lateFee, terms);
     sql::Transaction tx(db());
-    if (db().scalar("SELECT count(*) FROM tblConfig").toLongLong() != 0) return false;
-    db().exec("INSERT INTO tblConfig (ConfigID, Business, Owner, Add1, Add2, City, State, Zip,"
-              " Country, Phone1, Email, WebURL, InsuranceCo, Terms, LateFee, TaxRate)"
-              " VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
+    if (rows::exists(db(), tables::Config, kCompanyRow)) return false;
+    rows::insert(db(), tables::Config, tables::Config.names(), values);
     tx.commit();
     return true;
 }
@@ -36,26 +35,22 @@ bool SqlRecordStore::UpdateCompany(const Texts& companyFields, float taxRate, fl
                                    std::int16_t terms) {
     const QVariantList values = companyValues(companyFields, taxRate, lateFee, terms);
     sql::Transaction tx(db());
-    const int changed = db().exec("UPDATE tblConfig SET Business = ?, Owner = ?, Add1 = ?, Add2 = ?,"
-                                  " City = ?, State = ?, Zip = ?, Country = ?, Phone1 = ?, Email = ?,"
-                                  " WebURL = ?, InsuranceCo = ?, Terms = ?, LateFee = ?, TaxRate = ?",
-                                  values);
-    if (changed == 0)
-        db().exec("INSERT INTO tblConfig (ConfigID, Business, Owner, Add1, Add2, City, State, Zip,"
-                  " Country, Phone1, Email, WebURL, InsuranceCo, Terms, LateFee, TaxRate)"
-                  " VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  values);
+    const int changed = rows::update(db(), tables::Config, tables::Config.names(1), values,
+                                     tables::Config["ConfigID"], kCompanyRow);
+    if (changed == 0) rows::insert(db(), tables::Config, tables::Config.names(), QVariantList{kCompanyRow} + values);
     tx.commit();
     return true;
 }
 
 Recordset SqlRecordStore::GetCompany() {
-    return read("SELECT Business, Owner, Add1, Add2, City, State, Zip, Country, Phone1, Email,"
-                " WebURL, InsuranceCo, Terms, LateFee, TaxRate FROM tblConfig");
+    static const QByteArray sqlText = tables::selectText(tables::Config, tables::Config.names(1));
+    return read(sqlText);
 }
 
 Recordset SqlRecordStore::GetUsers() {
-    return read("SELECT UserName, UserID FROM tblUsers ORDER BY rowid");
+    static const QByteArray sqlText =
+        tables::selectText(tables::Users, {tables::Users["UserName"], tables::Users["UserID"]}, " ORDER BY rowid");
+    return read(sqlText);
 }
 
 // Deletes the user only when both the identifier and the name match the stored user.

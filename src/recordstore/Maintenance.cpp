@@ -17,38 +17,34 @@ void appendCosts(QVariantList& v, const QList<float>& a) {
     for (int i = 0; i <= 5; ++i) v << amount(at(a, i, kWorkOrderAmounts));
 }
 
+// The type of the unit, NULL when no unit has that identifier.
+QVariant unitType(sql::Database& db, const QString& unitId) {
+    static const QByteArray sqlText =
+        tables::selectText(tables::Units, {tables::Units["UnitType"]}, " WHERE UnitID = ?1");
+    return db.scalar(sqlText.constData(), {text(unitId)});
+}
+
 }  // namespace
 
 // ---- contractors -----------------------------------------------------------------------
 
 bool SqlRecordStore::AddContractor(const Texts& contractorFields) {
     const QString id = at(contractorFields, 18, kContractorFields);
-    const auto number = idNumber(id, counterPrefix(Counter::Contractor));
-    if (!number) return false;
     QVariantList values{text(id)};
     for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
-
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblContractors (ContractorID, Contractor, Add1, Add2, City, State, Zip,"
-              " Country, Phone1, Agent, Phone2, Licensed, LicenseNo, Permit, PermitNo, Bonded, Insured,"
-              " InsuranceCo, Specialty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
-    advanceCounter(db(), Counter::Contractor, *number);
-    tx.commit();
-    return true;
+    return addNewRecord(Counter::Contractor, id, [&](sql::Database& db) {
+        rows::insert(db, tables::Contractors, tables::Contractors.names(), values);
+        return true;
+    });
 }
 
 bool SqlRecordStore::UpdateContractor(const Texts& contractorFields) {
     QVariantList values;
     for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
-    values << text(at(contractorFields, 18, kContractorFields));
+    const QString id = at(contractorFields, 18, kContractorFields);
     sql::Transaction tx(db());
-    const int changed = db().exec(
-        "UPDATE tblContractors SET Contractor = ?, Add1 = ?, Add2 = ?, City = ?, State = ?, Zip = ?,"
-        " Country = ?, Phone1 = ?, Agent = ?, Phone2 = ?, Licensed = ?, LicenseNo = ?, Permit = ?,"
-        " PermitNo = ?, Bonded = ?, Insured = ?, InsuranceCo = ?, Specialty = ? WHERE ContractorID = ?",
-        values);
+    const int changed = rows::update(db(), tables::Contractors, tables::Contractors.names(1), values,
+                                     tables::Contractors["ContractorID"], text(id));
     if (changed != 1) return false;
     tx.commit();
     return true;
@@ -62,9 +58,9 @@ bool SqlRecordStore::DeleteContractor(const QString& contractorId) {
 }
 
 Recordset SqlRecordStore::GetContractors() {
-    return read("SELECT ContractorID, Contractor, Add1, Add2, City, State, Zip, Country, Phone1, Agent,"
-                " Phone2, Licensed, LicenseNo, Permit, PermitNo, Bonded, Insured, InsuranceCo, Specialty"
-                " FROM tblContractors ORDER BY rowid");
+    static const QByteArray sqlText =
+        tables::selectText(tables::Contractors, tables::Contractors.names(), " ORDER BY rowid");
+    return read(sqlText);
 }
 
 // ---- work orders -----------------------------------------------------------------------
@@ -73,8 +69,6 @@ Recordset SqlRecordStore::GetContractors() {
 bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& workOrderAmounts,
                                   const Dates& workOrderDates) {
     const QString id = at(workOrderFields, 7, kWorkOrderFields);
-    const auto number = idNumber(id, counterPrefix(Counter::WorkOrder));
-    if (!number) return false;
     const QString unitId = at(workOrderFields, 3, kWorkOrderFields);
     const QString inService = at(workOrderFields, 9, kWorkOrderFields);
     QVariantList values{text(id),
@@ -82,7 +76,7 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
                         text(at(workOrderFields, 1, kWorkOrderFields)),
                         text(at(workOrderFields, 2, kWorkOrderFields)),
                         text(unitId),
-                        text(unitId),  // the unit's type, looked up
+                        QVariant(),  // the unit's type, looked up
                         text(at(workOrderFields, 4, kWorkOrderFields)),
                         text(at(workOrderFields, 8, kWorkOrderFields)),
                         text(at(workOrderFields, 5, kWorkOrderFields)),
@@ -91,19 +85,17 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
                         date(at(workOrderDates, 1, kWorkOrderDates))};
     appendCosts(values, workOrderAmounts);
 
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, UnitType,"
-              " Contractor, ContractorID, Description, JobType, StartDate, WODate, Hours, HrRate, Labor,"
-              " Materials, Other, WOTotal, IsOpenOrder)"
-              " VALUES (?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?, ?, 'YES')",
-              values);
-    if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
-        db().exec("UPDATE tblUnits SET InService = ? WHERE UnitID = ?", {text(inService), text(unitId)});
-    advanceCounter(db(), Counter::WorkOrder, *number);
-    tx.commit();
-    return true;
+    values << text(QStringLiteral("YES"));  // stored open
+
+    return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db) {
+        values[5] = unitType(db, unitId);
+        static const QStringList columns = tables::WorkOrders.namesExcept({"CloseDate"});
+        rows::insert(db, tables::WorkOrders, columns, values);
+        if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
+            rows::update(db, tables::Units, {tables::Units["InService"]}, {text(inService)}, tables::Units["UnitID"],
+                         text(unitId));
+        return true;
+    });
 }
 
 // Closes an open work order with its open change orders.
@@ -132,8 +124,6 @@ Recordset SqlRecordStore::GetOpenWorkOrders() {
 bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amounts& workOrderAmounts,
                                     const Dates& changeOrderDates) {
     const QString id = at(changeOrderFields, 8, kChangeOrderFields);
-    const auto number = idNumber(id, counterPrefix(Counter::ChangeOrder));
-    if (!number) return false;
     const QString workOrderId = at(changeOrderFields, 7, kChangeOrderFields);
     const QString unitId = at(changeOrderFields, 3, kChangeOrderFields);
     QVariantList values{text(id),
@@ -142,7 +132,7 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
                         text(at(changeOrderFields, 1, kChangeOrderFields)),
                         text(at(changeOrderFields, 2, kChangeOrderFields)),
                         text(unitId),
-                        text(unitId),  // the unit's type, looked up
+                        QVariant(),  // the unit's type, looked up
                         text(at(changeOrderFields, 4, kChangeOrderFields)),
                         text(at(changeOrderFields, 9, kChangeOrderFields)),
                         text(at(changeOrderFields, 5, kChangeOrderFields)),
@@ -152,21 +142,16 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
                         date(at(changeOrderDates, 2, kChangeOrderDates))};
     appendCosts(values, workOrderAmounts);
 
-    sql::Transaction tx(db());
-    if (db().scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'",
-                    {text(workOrderId)})
-            .isNull())
-        return false;
-    if (!db().scalar("SELECT 1 FROM tblChangeOrders WHERE ChangeOrderID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblChangeOrders (ChangeOrderID, WorkOrderID, Building, BuildingID, Unit, UnitID,"
-              " UnitType, Contractor, ContractorID, JobType, Description, StartDate, WODate, OrigWODate,"
-              " Hours, HrRate, Labor, Materials, Other, WOTotal, IsOpenOrder)"
-              " VALUES (?, ?, ?, ?, ?, ?, (SELECT UnitType FROM tblUnits WHERE UnitID = ?), ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES')",
-              values);
-    advanceCounter(db(), Counter::ChangeOrder, *number);
-    tx.commit();
-    return true;
+    values << text(QStringLiteral("YES"));  // stored open
+
+    return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db) {
+        if (db.scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'", {text(workOrderId)})
+                .isNull())
+            return false;
+        values[6] = unitType(db, unitId);
+        rows::insert(db, tables::ChangeOrders, tables::ChangeOrders.names(), values);
+        return true;
+    });
 }
 
 // Removes the latest open change order of the work order; False when it has none.

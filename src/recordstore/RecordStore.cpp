@@ -6,10 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <charconv>
+#include <malloc.h>
 #include <sqlcipher/sqlite3.h>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -24,45 +25,40 @@ constexpr int kInvalidProcedureCall = 5;
                        .arg(index));
 }
 
-// Columns kept as ISO date texts; read back as QDate.
-bool isDateColumn(const QString& name) {
-    static const QSet<QString> dates = {
-        QStringLiteral("moveindate"), QStringLiteral("lastpaydate"),
-        QStringLiteral("invoicedate"), QStringLiteral("paydate"),    QStringLiteral("startdate"),
-        QStringLiteral("wodate"),      QStringLiteral("origwodate"), QStringLiteral("closedate"),
-        QStringLiteral("moveoutdate"),
-    };
-    return dates.contains(name.toLower());
+struct CounterKind {
+    const char* prefix;
+    const tables::Table& table;
+};
+
+// In the order of Counter; the kind's column of tblCounters is the one after CounterID.
+const CounterKind kCounterKinds[] = {
+    {"R-", tables::Renters},     {"B-", tables::Buildings},    {"CR-", tables::CloseOuts},
+    {"U-", tables::Units},       {"WO-", tables::WorkOrders},  {"CO-", tables::ChangeOrders},
+    {"C-", tables::Contractors}, {"S-", tables::Invoices},     {"P-", tables::Payments},
+};
+static_assert(std::size(kCounterKinds) + 1 == tables::Counters.columns.size());
+
+const char* counterColumn(Counter kind) {
+    return tables::Counters.columns[std::size_t(kind) + 1].name;
 }
 
+// The statement texts of each counter: its read and its advance.
 struct CounterSql {
-    const char* prefix;
-    const char* select;
-    const char* advance;
+    QByteArray select;
+    QByteArray advance;
 };
 
 const CounterSql& counterSql(Counter kind) {
-    static const CounterSql table[] = {
-        {"R-", "SELECT NewRenterID FROM tblCounters",
-         "UPDATE tblCounters SET NewRenterID = max(NewRenterID, ?1)"},
-        {"B-", "SELECT NewBuildingID FROM tblCounters",
-         "UPDATE tblCounters SET NewBuildingID = max(NewBuildingID, ?1)"},
-        {"CR-", "SELECT NewCloseOutID FROM tblCounters",
-         "UPDATE tblCounters SET NewCloseOutID = max(NewCloseOutID, ?1)"},
-        {"U-", "SELECT NewUnitID FROM tblCounters",
-         "UPDATE tblCounters SET NewUnitID = max(NewUnitID, ?1)"},
-        {"WO-", "SELECT NewWorkOrderID FROM tblCounters",
-         "UPDATE tblCounters SET NewWorkOrderID = max(NewWorkOrderID, ?1)"},
-        {"CO-", "SELECT NewChangeOrderID FROM tblCounters",
-         "UPDATE tblCounters SET NewChangeOrderID = max(NewChangeOrderID, ?1)"},
-        {"C-", "SELECT NewContractorID FROM tblCounters",
-         "UPDATE tblCounters SET NewContractorID = max(NewContractorID, ?1)"},
-        {"S-", "SELECT NewInvoiceID FROM tblCounters",
-         "UPDATE tblCounters SET NewInvoiceID = max(NewInvoiceID, ?1)"},
-        {"P-", "SELECT NewPaymentID FROM tblCounters",
-         "UPDATE tblCounters SET NewPaymentID = max(NewPaymentID, ?1)"},
-    };
-    return table[static_cast<int>(kind)];
+    static const QList<CounterSql> texts = [] {
+        QList<CounterSql> t;
+        for (std::size_t i = 0; i < std::size(kCounterKinds); ++i) {
+            const QByteArray column = counterColumn(Counter(i));
+            t.append({tables::selectText(tables::Counters, {QString::fromLatin1(column)}),
+                      "UPDATE tblCounters SET " + column + " = max(" + column + ", ?1)"});
+        }
+        return t;
+    }();
+    return texts[int(kind)];
 }
 
 // tenvora_upper(text): the text in upper case by Unicode rules, as the windows upper-case it
@@ -75,6 +71,19 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** args) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
     const QByteArray upper = QString::fromUtf8(bytes, sqlite3_value_bytes(args[0])).toUpper().toUtf8();
     sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+// A list of 10,000 units is some 15 MB of values, freed when the window lets go of it and made
+// again at its next reload. By default the C library hands such memory back to the system at
+// once and then takes every page fresh (a page fault each) for the next list, which costs more
+// than reading the file. The freed memory is kept for the next list instead.
+void keepFreedMemoryForTheNextList() {
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
 }
 
 }  // namespace
@@ -144,12 +153,53 @@ std::optional<qint64> idNumber(const QString& id, const char* prefix) {
 }  // namespace storeval
 
 const char* counterPrefix(Counter kind) {
-    return counterSql(kind).prefix;
+    return kCounterKinds[int(kind)].prefix;
+}
+
+const tables::Table& counterTable(Counter kind) {
+    return kCounterKinds[int(kind)].table;
 }
 
 void advanceCounter(sql::Database& db, Counter kind, qint64 n) {
-    db.exec(counterSql(kind).advance, {storeval::whole(n)});
+    db.exec(counterSql(kind).advance.constData(), {storeval::whole(n)});
 }
+
+// ---- rows ------------------------------------------------------------------------------
+
+namespace rows {
+
+bool exists(sql::Database& db, const tables::Table& table, const QVariant& value) {
+    return exists(db, table, QLatin1String(table.key().name), value);
+}
+
+bool exists(sql::Database& db, const tables::Table& table, QLatin1String column, const QVariant& value) {
+    const QByteArray text = tables::selectText(table, {QString(column)}) + " WHERE " +
+                            QByteArray(column.data(), column.size()) + " = ?1 LIMIT 1";
+    return !db.scalar(text.constData(), {value}).isNull();
+}
+
+void insert(sql::Database& db, const tables::Table& table, const QStringList& columns, const QVariantList& values) {
+    if (columns.size() != values.size())
+        throw RunError(ErrNo::DatabaseError, QStringLiteral("%1 values for the %2 columns of %3")
+                                                 .arg(values.size())
+                                                 .arg(columns.size())
+                                                 .arg(QLatin1String(table.name)));
+    db.exec(tables::insertText(table, columns).constData(), values);
+}
+
+int update(sql::Database& db, const tables::Table& table, const QStringList& columns, const QVariantList& values,
+           QLatin1String where, const QVariant& key) {
+    if (columns.size() != values.size())
+        throw RunError(ErrNo::DatabaseError, QStringLiteral("%1 values for the %2 columns of %3")
+                                                 .arg(values.size())
+                                                 .arg(columns.size())
+                                                 .arg(QLatin1String(table.name)));
+    QVariantList params = values;
+    params << key;
+    return db.exec(tables::updateText(table, columns, where).constData(), params);
+}
+
+}  // namespace rows
 
 // ---- the store -------------------------------------------------------------------------
 
@@ -169,6 +219,7 @@ sql::Database& SqlRecordStore::db() {
                                                nullptr, nullptr);
         if (rc != SQLITE_OK) opened.raise(rc, "Registering tenvora_upper");
         db_ = std::move(opened);
+        keepFreedMemoryForTheNextList();
     }
     return db_;
 }
@@ -180,7 +231,7 @@ Recordset SqlRecordStore::read(const char* sqlText, const QVariantList& params) 
     QList<bool> dateColumn;
     for (int i = 0; i < st.columnCount(); ++i) {
         names << st.columnName(i);
-        dateColumn << isDateColumn(names.last());
+        dateColumn << tables::isDateColumn(names.last());
     }
     // A text equal to the one above it in its column shares that one's string: flags, building
     // names and telephones repeat from row to row, and a long list then costs far fewer strings.
@@ -198,7 +249,8 @@ Recordset SqlRecordStore::read(const char* sqlText, const QVariantList& params) 
             if (!utf8.isNull() && !dateColumn[i]) {
                 LastText& seen = last[i];
                 if (seen.value.isNull() || utf8 != QByteArrayView(seen.bytes)) {
-                    seen.bytes = utf8.toByteArray();
+                    seen.bytes.resize(utf8.size());  // the buffer of the last text is reused
+                    std::memcpy(seen.bytes.data(), utf8.data(), std::size_t(utf8.size()));
                     seen.value = QVariant(QString::fromUtf8(utf8));
                 }
                 row << seen.value;
@@ -229,6 +281,19 @@ Recordset SqlRecordStore::GetNewChangeOrderID() { return read(counterSql(Counter
 Recordset SqlRecordStore::GetNewContractorID() { return read(counterSql(Counter::Contractor).select); }
 Recordset SqlRecordStore::GetNewInvoiceID() { return read(counterSql(Counter::Invoice).select); }
 Recordset SqlRecordStore::GetNewPaymentID() { return read(counterSql(Counter::Payment).select); }
+
+// ---- new records -----------------------------------------------------------------------
+
+bool SqlRecordStore::addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store) {
+    const auto number = storeval::idNumber(id, counterPrefix(kind));
+    if (!number) return false;
+    sql::Transaction tx(db());
+    if (rows::exists(db(), counterTable(kind), storeval::text(id))) return false;
+    if (!store(db())) return false;
+    advanceCounter(db(), kind, *number);
+    tx.commit();
+    return true;
+}
 
 // ---- record kinds ----------------------------------------------------------------------
 

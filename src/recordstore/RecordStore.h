@@ -2,10 +2,15 @@
 
 #include "store/IRecordStore.h"
 #include "store/SqlCipher.h"
+#include "store/Tables.h"
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
+
+// The nine identifier counters: the highest number used of each kind.
+enum class Counter { Renter, Building, CloseOut, Unit, WorkOrder, ChangeOrder, Contractor, Invoice, Payment };
 
 // The record store on the SQLCipher file rent/zel.mgr of the application folder.
 //
@@ -82,7 +87,13 @@ private:
     sql::Database& db();
     // Runs a query; amounts come back as 32-bit floats, dates as QDate.
     Recordset read(const char* sql, const QVariantList& params = {});
+    Recordset read(const QByteArray& sql, const QVariantList& params = {}) { return read(sql.constData(), params); }
     bool unitIsOccupied(const QString& unitId);
+    // Stores a new record of a counted kind in one transaction: refused (False, nothing
+    // written) when the identifier is not of the kind's form or is stored already; then `store`
+    // runs its checks (False refuses), the insert and what goes with it, and the kind's counter
+    // is advanced to the identifier's number before the commit.
+    bool addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store);
 
     QString databasePath_;
     QString appFolder_;
@@ -109,10 +120,25 @@ std::optional<qint64> idNumber(const QString& id, const char* prefix);
 
 }  // namespace storeval
 
-// The nine identifier counters: the highest number used of each kind.
-enum class Counter { Renter, Building, CloseOut, Unit, WorkOrder, ChangeOrder, Contractor, Invoice, Payment };
 
 // The prefix of a kind's identifiers ("B-").
 const char* counterPrefix(Counter kind);
+// The table of a kind's records (tblBuildings); its key is the identifier.
+const tables::Table& counterTable(Counter kind);
 // Raises the kind's counter to n when n is higher, in the caller's transaction.
 void advanceCounter(sql::Database& db, Counter kind, qint64 n);
+
+// Statements made from the table declarations, run in the caller's transaction.
+namespace rows {
+
+// True when the table holds a row whose column has the value (its key when no column is named).
+bool exists(sql::Database& db, const tables::Table& table, const QVariant& value);
+bool exists(sql::Database& db, const tables::Table& table, QLatin1String column, const QVariant& value);
+// Stores one row: the columns named, with the values in the same order (a count that differs
+// raises before anything is written).
+void insert(sql::Database& db, const tables::Table& table, const QStringList& columns, const QVariantList& values);
+// Rewrites the columns named of the rows whose `where` column is `key`; the number changed.
+int update(sql::Database& db, const tables::Table& table, const QStringList& columns, const QVariantList& values,
+           QLatin1String where, const QVariant& key);
+
+}  // namespace rows

@@ -40,8 +40,6 @@ void occupyUnit(sql::Database& db, const QString& unitId, const QString& fullNam
 // the renter without a unit. The building is the unit's own.
 bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renterFields, const QDate& date) {
     const QString id = at(renterFields, 31, kRenterFields);
-    const auto number = idNumber(id, counterPrefix(Counter::Renter));
-    if (!number) return false;
     const QString fullName = at(renterFields, 32, kRenterFields);
     const QString unitId = at(renterFields, 33, kRenterFields);
     const QString mailBox = at(renterFields, 34, kRenterFields);
@@ -50,27 +48,19 @@ bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renter
     values << renterValues(renterFields, renterAmounts, date);
     values << amount(at(renterAmounts, 7, kRenterAmounts)) << amount(at(renterAmounts, 8, kRenterAmounts));
 
-    sql::Transaction tx(db());
-    if (!db().scalar("SELECT 1 FROM tblRenters WHERE RenterID = ?", {text(id)}).isNull()) return false;
-    if (!unitId.isEmpty()) {
-        const QVariant unitBuilding = db().scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
-        if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
-        buildingId = unitBuilding.toString();
-    }
-    values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName);
-    db().exec("INSERT INTO tblRenters (RenterID, LName, FName, MName, Add1, Add2, City, State, Zip,"
-              " Country, Phone1, SSN, DOB, DL, DLState, Contact, ContactPhone, ContactAdd1, ContactCity,"
-              " ContactState, ContactZip, ContactCountry, Employer, EmployerPhone, Married, Spouse,"
-              " Children, Pets, PetType, Building, UnitType, Unit, MoveInDate, Deposit, RentRate, PetFee,"
-              " CreditCheckFee, SetupFee, ParkingFee, OtherFee, Tax, BalDue, MailBox, UnitID, BuildingID,"
-              " FullName)"
-              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
-    occupyUnit(db(), unitId, fullName);
-    advanceCounter(db(), Counter::Renter, *number);
-    tx.commit();
-    return true;
+    return addNewRecord(Counter::Renter, id, [&](sql::Database& db) {
+        if (!unitId.isEmpty()) {
+            const QVariant unitBuilding = db.scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
+            if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
+            buildingId = unitBuilding.toString();
+        }
+        values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName);
+        // RenterID .. FullName: the accounts' UtilitiesFee, LateFee and LastPayDate stay empty.
+        static const QStringList columns = tables::Renters.namesExcept({"UtilitiesFee", "LateFee", "LastPayDate"});
+        rows::insert(db, tables::Renters, columns, values);
+        occupyUnit(db, unitId, fullName);
+        return true;
+    });
 }
 
 // Element 33 names the renter's unit: when it differs from the stored one the renter moves
@@ -98,24 +88,19 @@ bool SqlRecordStore::UpdateRenter(const Amounts& renterAmounts, const Texts& ren
         buildingId = unitBuilding.toString();
         giveBackUnit(db(), currentUnitId);
     }
-    values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName) << text(id);
-    db().exec("UPDATE tblRenters SET LName = ?, FName = ?, MName = ?, Add1 = ?, Add2 = ?, City = ?,"
-              " State = ?, Zip = ?, Country = ?, Phone1 = ?, SSN = ?, DOB = ?, DL = ?, DLState = ?,"
-              " Contact = ?, ContactPhone = ?, ContactAdd1 = ?, ContactCity = ?, ContactState = ?,"
-              " ContactZip = ?, ContactCountry = ?, Employer = ?, EmployerPhone = ?, Married = ?,"
-              " Spouse = ?, Children = ?, Pets = ?, PetType = ?, Building = ?, UnitType = ?, Unit = ?,"
-              " MoveInDate = ?, Deposit = ?, RentRate = ?, PetFee = ?, CreditCheckFee = ?,"
-              " SetupFee = ?, ParkingFee = ?, OtherFee = ?, MailBox = ?, UnitID = ?, BuildingID = ?,"
-              " FullName = ? WHERE RenterID = ?",
-              values);
+    values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName);
+    // LName .. OtherFee, then MailBox .. FullName: Tax and BalDue follow below.
+    static const QStringList columns = tables::Renters.names(1, tables::Renters.at("OtherFee")) +
+                                       tables::Renters.names(tables::Renters.at("MailBox"), tables::Renters.at("FullName"));
+    rows::update(db(), tables::Renters, columns, values, tables::Renters["RenterID"], text(id));
     const bool hasAccounts =
         !db().scalar("SELECT 1 FROM tblInvoices WHERE RenterID = ?1"
                      " UNION ALL SELECT 1 FROM tblPayments WHERE RenterID = ?1 LIMIT 1",
                      {text(id)})
              .isNull();
     if (!hasAccounts)
-        db().exec("UPDATE tblRenters SET Tax = ?, BalDue = ? WHERE RenterID = ?",
-                  {amount(tax), amount(balance), text(id)});
+        rows::update(db(), tables::Renters, {tables::Renters["Tax"], tables::Renters["BalDue"]},
+                     {amount(tax), amount(balance)}, tables::Renters["RenterID"], text(id));
     occupyUnit(db(), unitId, fullName);
     tx.commit();
     return true;
@@ -135,34 +120,28 @@ bool SqlRecordStore::DeleteRenter(const Texts& deleteRenterKeys) {
 }
 
 Recordset SqlRecordStore::GetRenters() {
-    return read("SELECT * FROM tblRenters ORDER BY rowid");
+    static const QByteArray sqlText = tables::selectText(tables::Renters, tables::Renters.names(), " ORDER BY rowid");
+    return read(sqlText);
 }
 
 // Element 12 names the renter, element 14 the new close-out. The renter's row moves to
 // tblClosedRenters and the unit becomes vacant; the balance stays with the close-out record.
 bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float balance, const QDate& date) {
     const QString id = at(closeOutFields, 14, kCloseOutFields);
-    const auto number = idNumber(id, counterPrefix(Counter::CloseOut));
-    if (!number) return false;
     const QString renterId = at(closeOutFields, 12, kCloseOutFields);
     QVariantList values{text(id), text(renterId)};
     for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
     values << text(at(closeOutFields, 13, kCloseOutFields)) << amount(balance) << storeval::date(date);
 
-    sql::Transaction tx(db());
-    const QVariant unitId = db().scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?",
-                                        {text(renterId)});
-    if (unitId.isNull()) return false;
-    if (!db().scalar("SELECT 1 FROM tblCloseOuts WHERE CloseOutID = ?", {text(id)}).isNull()) return false;
-    db().exec("INSERT INTO tblCloseOuts (CloseOutID, RenterID, LName, FName, MName, Building, Unit,"
-              " PaidInFull, FwdAddress, FwdCity, FwdState, FwdPhone, Reason, UnitID, BuildingID,"
-              " Balance, MoveOutDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
-    db().exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
-              {text(id), text(renterId)});
-    db().exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(renterId)});
-    giveBackUnit(db(), unitId.toString());
-    advanceCounter(db(), Counter::CloseOut, *number);
-    tx.commit();
-    return true;
+    return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db) {
+        const QVariant unitId =
+            db.scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?", {text(renterId)});
+        if (unitId.isNull()) return false;
+        rows::insert(db, tables::CloseOuts, tables::CloseOuts.names(), values);
+        db.exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
+                {text(id), text(renterId)});
+        db.exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(renterId)});
+        giveBackUnit(db, unitId.toString());
+        return true;
+    });
 }

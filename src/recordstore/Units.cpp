@@ -21,13 +21,11 @@ QVariantList unitValues(const QStringList& f, const QList<float>& a, const QList
     return v;
 }
 
-// The 44 columns of the unit list, in order.
-#define UNIT_LIST_COLUMNS                                                                        \
-    "UnitID, Building, UnitType, Unit, SqFeet, Rooms, BR, Baths, Levels, ParkingSpaces,"          \
-    " Emergency, FireDept, Police, Maintenance, Phone1, Phone2, Phone3, RentRate, Deposit,"       \
-    " CHA, Appliances, Furnished, Spa, ParkingCovered, Cable, Deck, FP, Fenced, Club, Pool,"      \
-    " Tennis, Golf, Gated, WD, CF, PG, IA, AlarmSys, Pets, BC, Patrol, Vacant, InService,"        \
-    " BuildingID"
+// The 44 columns of the unit list, in order: every column but the occupying renter's name.
+const QStringList& unitListColumns() {
+    static const QStringList names = tables::Units.namesExcept({"Renter"});
+    return names;
+}
 
 // Units that can be let: vacant, in service and held by no renter.
 #define VACANT_UNITS                                                                             \
@@ -48,22 +46,13 @@ bool SqlRecordStore::unitIsOccupied(const QString& unitId) {
 bool SqlRecordStore::AddUnit(const Texts& unitFields, const Amounts& unitAmounts, const Counts& unitCounts) {
     const QString buildingId = at(unitFields, 36, kUnitFields);
     const QString unitId = at(unitFields, 37, kUnitFields);
-    const auto number = idNumber(unitId, counterPrefix(Counter::Unit));
-    if (!number) return false;
     QVariantList values{text(unitId)};
     values << unitValues(unitFields, unitAmounts, unitCounts) << text(buildingId);
-
-    sql::Transaction tx(db());
-    if (db().scalar("SELECT 1 FROM tblBuildings WHERE BuildingID = ?", {text(buildingId)}).isNull())
-        return false;
-    if (!db().scalar("SELECT 1 FROM tblUnits WHERE UnitID = ?", {text(unitId)}).isNull()) return false;
-    db().exec("INSERT INTO tblUnits (" UNIT_LIST_COLUMNS ")"
-              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-              " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              values);
-    advanceCounter(db(), Counter::Unit, *number);
-    tx.commit();
-    return true;
+    return addNewRecord(Counter::Unit, unitId, [&](sql::Database& db) {
+        if (!rows::exists(db, tables::Buildings, text(buildingId))) return false;
+        rows::insert(db, tables::Units, unitListColumns(), values);
+        return true;
+    });
 }
 
 // Element 36 names the unit, element 37 its (possibly new) building, which must exist. The
@@ -72,20 +61,12 @@ bool SqlRecordStore::UpdateUnit(const Texts& unitFields, const Amounts& unitAmou
     const QString unitId = at(unitFields, 36, kUnitFields);
     const QString buildingId = at(unitFields, 37, kUnitFields);
     QVariantList values = unitValues(unitFields, unitAmounts, unitCounts);
-    values << text(buildingId) << text(unitId);
+    values << text(buildingId);
 
     sql::Transaction tx(db());
-    if (db().scalar("SELECT 1 FROM tblBuildings WHERE BuildingID = ?", {text(buildingId)}).isNull())
-        return false;
-    const int changed = db().exec(
-        "UPDATE tblUnits SET Building = ?, UnitType = ?, Unit = ?, SqFeet = ?, Rooms = ?, BR = ?,"
-        " Baths = ?, Levels = ?, ParkingSpaces = ?, Emergency = ?, FireDept = ?, Police = ?,"
-        " Maintenance = ?, Phone1 = ?, Phone2 = ?, Phone3 = ?, RentRate = ?, Deposit = ?,"
-        " CHA = ?, Appliances = ?, Furnished = ?, Spa = ?, ParkingCovered = ?, Cable = ?, Deck = ?,"
-        " FP = ?, Fenced = ?, Club = ?, Pool = ?, Tennis = ?, Golf = ?, Gated = ?, WD = ?, CF = ?,"
-        " PG = ?, IA = ?, AlarmSys = ?, Pets = ?, BC = ?, Patrol = ?, Vacant = ?, InService = ?,"
-        " BuildingID = ? WHERE UnitID = ?",
-        values);
+    if (!rows::exists(db(), tables::Buildings, text(buildingId))) return false;
+    static const QStringList columns = unitListColumns().mid(1);  // Building .. BuildingID
+    const int changed = rows::update(db(), tables::Units, columns, values, tables::Units["UnitID"], text(unitId));
     if (changed != 1) return false;
     db().exec("UPDATE tblRenters SET Building = ?, Unit = ?, BuildingID = ? WHERE UnitID = ?",
               {text(at(unitFields, 0, kUnitFields)), text(at(unitFields, 2, kUnitFields)), text(buildingId),
@@ -104,12 +85,14 @@ bool SqlRecordStore::DeleteUnit(const QString& unitId) {
 }
 
 Recordset SqlRecordStore::GetUnitList() {
-    return read("SELECT " UNIT_LIST_COLUMNS " FROM tblUnits ORDER BY rowid");
+    static const QByteArray sqlText = tables::selectText(tables::Units, unitListColumns(), " ORDER BY rowid");
+    return read(sqlText);
 }
 
 Recordset SqlRecordStore::GetUnitListOfBuilding(const QString& buildingId) {
-    return read("SELECT " UNIT_LIST_COLUMNS " FROM tblUnits WHERE BuildingID = ? ORDER BY rowid",
-                {text(buildingId)});
+    static const QByteArray sqlText =
+        tables::selectText(tables::Units, unitListColumns(), " WHERE BuildingID = ?1 ORDER BY rowid");
+    return read(sqlText, {text(buildingId)});
 }
 
 Recordset SqlRecordStore::GetVacantUnits() {

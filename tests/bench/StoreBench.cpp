@@ -1,5 +1,6 @@
-// Benchmarks: AddUnit up to 10,000 units, GetUnitList of those 10,000 units, and the same rows
-// read by the sqlcipher command line. Run by hand:  build/tests/bench_store
+// Benchmarks: AddUnit up to 10,000 units, GetUnitList of those 10,000 units, the same rows read
+// through the SQLCipher C API by a plain loop, and by the sqlcipher command line.
+// Run by hand:  build/tests/bench_store
 #include "platform/AppSettings.h"
 #include "platform/StoreLibrary.h"
 #include "store/IRecordStore.h"
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 #include <cstdio>
 #include <memory>
 
@@ -77,6 +79,51 @@ void BM_GetUnitList(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_GetUnitList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same rows and columns as GetUnitList, read by a plain loop on the C API: each value is
+// fetched in its stored type (a text's bytes, a number), nothing more is made of it.
+void BM_CApiUnits(benchmark::State& state) {
+    Folder& f = folder();
+    f.fillTo(kUnits);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(f.dir.filePath("rent/zel.mgr").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        state.SkipWithError("the file did not open");
+        return;
+    }
+    const QByteArray key = AppSettings::databasePassword(f.dir.path()).toUtf8();
+    sqlite3_key(db, key.constData(), int(key.size()));
+    const QByteArray columns = f.store->GetUnitList().columns().join(", ").toUtf8();
+    const QByteArray text = "SELECT " + columns + " FROM tblUnits ORDER BY rowid";
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr);
+        rows = 0;
+        std::size_t bytes = 0;
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER: bytes += std::size_t(sqlite3_column_int64(st, i) & 1); break;
+                case SQLITE_FLOAT: bytes += sqlite3_column_double(st, i) > 0; break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                    bytes += std::size_t(sqlite3_column_bytes(st, i));
+                    break;
+                default: break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(bytes);
+    }
+    sqlite3_close(db);
+    if (rows != kUnits) state.SkipWithError("the C API did not give every unit");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_CApiUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same rows through the stock command line; the key goes in on standard input.
 void BM_SqlcipherCliUnits(benchmark::State& state) {
