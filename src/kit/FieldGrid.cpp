@@ -18,7 +18,8 @@ template <class T>
 T* element(const QMap<int, QPointer<T>>& array, int index) {
     T* control = array.value(index).data();
     if (!control)
-        throw RunError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+        throw RunError(ErrNo::NoSuchControlArrayElement,
+                       QStringLiteral("Control array element '%1' doesn't exist").arg(index));
     return control;
 }
 

@@ -69,7 +69,7 @@ struct GridGeometry {
 };
 
 // The indexed control arrays of a window. Asking for an element that does not exist raises
-// RunError 340, as a missing control array element does.
+// ErrNo::NoSuchControlArrayElement, as a missing control array element does.
 class ControlArrays {
 public:
     QLineEdit* txtBox(int index) const;

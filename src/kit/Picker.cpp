@@ -58,7 +58,7 @@ void Picker::selectText(const QString& text) {
         selectIndex(found);
         return;
     }
-    if (!names_->isEditable()) throw RunError(383, QStringLiteral("'Text' property is read-only"));
+    if (!names_->isEditable()) throw RunError(ErrNo::PropertyReadOnly, QStringLiteral("'Text' property is read-only"));
     {
         const QSignalBlocker block(names_);
         names_->setCurrentIndex(-1);

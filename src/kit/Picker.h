@@ -31,9 +31,9 @@ public:
     int fill(Recordset& result, const QString& nameField, const QString& idField);
 
     // The window's own choices. By position: -1 leaves no entry chosen; any other position
-    // outside the list raises RunError 380 (invalid property value). By text: the entry of that
+    // outside the list raises ErrNo::InvalidPropertyValue. By text: the entry of that
     // text (letter case ignored); a text that is no entry is shown with no position chosen in an
-    // editable list and raises RunError 383 in a list that takes no typing.
+    // editable list and raises ErrNo::PropertyReadOnly in a list that takes no typing.
     void selectIndex(int index);
     void selectText(const QString& text);
 

@@ -12,7 +12,7 @@ void Recordset::close() {
 }
 
 void Recordset::requireOpen() const {
-    if (!open_) throw RunError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!open_) throw RunError(ErrNo::ObjectClosed);
 }
 
 bool Recordset::eof() const {

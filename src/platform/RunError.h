@@ -33,12 +33,17 @@ inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidUseOfNull = 94;
+inline constexpr int NoSuchControlArrayElement = 340;
 inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int PropertyReadOnly = 383;
 inline constexpr int CannotCreateObject = 429;
 inline constexpr int ActionNotSupported = 445;
+inline constexpr int InvalidPicture = 481;
 inline constexpr int PrinterError = 482;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int ItemNotFound = 3265;
+inline constexpr int ObjectClosed = 3704;
 inline constexpr int DatabaseError = 3709;
 }  // namespace ErrNo

@@ -84,7 +84,7 @@ void frmUpdateBuilding::lvBuildings_Click(int row) {
     TrapErrors(
         [this, row] {
             SetScreenPointer(Pointer::Hourglass);
-            if (row < 0) throw RunError(91, QStringLiteral("Object variable or With block variable not set"));
+            if (row < 0) throw RunError(ErrNo::ObjectNotSet);
             SharedListItem = lvBuildings_->rows()->index(row, 0);
             lblID_->setText(lvBuildings_->key(row));
             for (int i = 0; i < BuildingRecord::kBoxCount; ++i) txtBox(i)->setText(lvBuildings_->cell(row, i + 1));

@@ -126,7 +126,7 @@ void frmUpdateUnit::lvUnits_Choose() {
     const bool done = TrapErrors(
         [this] {
             const int row = lvUnits_->selectedRow();
-            if (row < 0) throw RunError(91, QStringLiteral("Object variable or With block variable not set"));
+            if (row < 0) throw RunError(ErrNo::ObjectNotSet);
             SharedListItem = lvUnits_->selectedItem();
 
             // Everything the choice needs is found before a field changes: the building by the

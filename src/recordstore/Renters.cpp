@@ -125,18 +125,23 @@ Recordset SqlRecordStore::GetRenters() {
 }
 
 // Element 12 names the renter, element 14 the new close-out. The renter's row moves to
-// tblClosedRenters and the unit becomes vacant; the balance stays with the close-out record.
-bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float balance, const QDate& date) {
+// tblClosedRenters and the unit of that row becomes vacant, whatever element 11 says. The
+// close-out record keeps the renter's BalDue as it stands at this moment (no value stays no
+// value), not the balance the window shows, which a statement or payment saved in another
+// window since the list was filled would leave behind.
+bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float /*balanceShown*/, const QDate& date) {
     const QString id = at(closeOutFields, 14, kCloseOutFields);
     const QString renterId = at(closeOutFields, 12, kCloseOutFields);
     QVariantList values{text(id), text(renterId)};
     for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
-    values << text(at(closeOutFields, 13, kCloseOutFields)) << amount(balance) << storeval::date(date);
+    values << text(at(closeOutFields, 13, kCloseOutFields)) << text(renterId) << storeval::date(date);
 
     return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db) {
         const QVariant unitId =
             db.scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         if (unitId.isNull()) return false;
+        // The balance as it stands now, in place of the renter's identifier held for it.
+        values[values.size() - 2] = db.scalar("SELECT BalDue FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         rows::insert(db, tables::CloseOuts, tables::CloseOuts.names(), values);
         db.exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
                 {text(id), text(renterId)});

@@ -10,6 +10,7 @@
 #include "property/frmUpdateUnit.h"
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
+#include "tenancy/frmAddCloseOut.h"
 
 #include <QHash>
 
@@ -23,6 +24,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
         {"frmAddInvoice", [] { return new frmAddInvoice; }},
         {"frmAddPayment", [] { return new frmAddPayment; }},
+        {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
     };
     return factories.value(name);
 }

@@ -110,7 +110,7 @@ void frmAboutTenvora::Load() {
     const QString iconPath = Files::AppPath(QStringLiteral("images/velmora.ico"));
     if (!QFile::exists(iconPath)) throw RunError(ErrNo::FileNotFound);
     const QIcon icon(iconPath);
-    if (icon.availableSizes().isEmpty()) throw RunError(481, QStringLiteral("Invalid picture"));
+    if (icon.availableSizes().isEmpty()) throw RunError(ErrNo::InvalidPicture);
     setWindowIcon(icon);
 
     setWindowTitle(AppTitle);

@@ -25,7 +25,7 @@ public:
     static bool ShowModal(QWidget* parent);
 
     // The window's Load: the icon images/velmora.ico (raises RunError 53 when the file is
-    // missing, 481 when it is no picture; nothing after it runs), the caption, "Version 2.1.0"
+    // missing, InvalidPicture when it is no picture; nothing after it runs), the caption, "Version 2.1.0"
     // and the About text. A missing or unreadable About file leaves the text box empty.
     void Load();
 

@@ -2,7 +2,8 @@
 
 #include "kit/DataWindow.h"
 #include "kit/MessageRoads.h"
-#include "shell/frmAboutTenvora.h"
+#include "shell/ChildAccessKeys.h"
+#include "shell/MenuCommands.h"
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -64,7 +66,7 @@ QPixmap loadPicture(const QString& relative) {
     const QString path = Files::AppPath(relative);
     if (!QFileInfo(path).isFile()) throw RunError(ErrNo::FileNotFound);
     QPixmap pm(path);
-    if (pm.isNull()) throw RunError(481, QStringLiteral("Invalid picture"));
+    if (pm.isNull()) throw RunError(ErrNo::InvalidPicture);
     return pm;
 }
 
@@ -112,8 +114,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setPicture(builtInBackground());
     setCentralWidget(mdiArea_);
     buildMenus();
+    // The Reports items have no command of their own here: the reports bind them by name.
     buildStatusBar();
     qApp->installEventFilter(this);
+    // The active child window's buttons take their access keys before the menu bar.
+    new ChildAccessKeys(this, mdiArea_);
     load();
 }
 
@@ -136,113 +141,33 @@ void frmMain::load() {
     }
 }
 
-QAction* frmMain::addItem(QMenu* menu, const QString& caption, const QString& name, void (frmMain::*slot)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    if (slot) connect(action, &QAction::triggered, this, slot);
-    return action;
-}
-
 void frmMain::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto menu = [&](const QString& caption, const QString& name) {
-        QMenu* m = bar->addMenu(caption);
-        m->setObjectName(name);
-        return m;
-    };
-
-    QMenu* file = menu(QStringLiteral("&File"), QStringLiteral("mnuFile"));
-    addItem(file, "Add Renter", "mnuFileAddRenter", &frmMain::mnuFileAddRenter_Click);
-    file->addSeparator();
-    addItem(file, "Add Units", "mnuFileAddUnits", &frmMain::mnuFileAddUnits_Click);
-    file->addSeparator();
-    addItem(file, "Add Building", "mnuFileAddBuilding", &frmMain::mnuFileAddBuilding_Click);
-    file->addSeparator();
-    addItem(file, "Add Contractor", "mnuFileAddContractor", &frmMain::mnuFileAddContractor_Click);
-    file->addSeparator();
-    addItem(file, "Add Password Protection", "mnuFileAddPasswordProtection",
-            &frmMain::mnuFileAddPasswordProtection_Click);
-    file->addSeparator();
-    addItem(file, "eXit", "mnuFileExit", &frmMain::mnuFileExit_Click)->setShortcut(QKeySequence("Ctrl+X"));
-
-    QMenu* utils = menu(QStringLiteral("&Utilities"), QStringLiteral("mnuUtils"));
-    addItem(utils, "Update Renter Records", "mnuUtilsUpdateRenter", &frmMain::mnuUtilsUpdateRenter_Click);
-    utils->addSeparator();
-    addItem(utils, "Update Unit Records", "mnuUtilsUpdateUnitRecords", &frmMain::mnuUtilsUpdateUnitRecords_Click);
-    utils->addSeparator();
-    addItem(utils, "Update Building Records", "mnuUtilsUpdateBuildingRecords",
-            &frmMain::mnuUtilsUpdateBuildingRecords_Click);
-    utils->addSeparator();
-    addItem(utils, "Update Contractor Records", "mnuUtilsUpdateContractorRecords",
-            &frmMain::mnuUtilsUpdateContractorRecords_Click);
-    utils->addSeparator();
-    addItem(utils, "Close Renter Accounts", "mnuUtilsCloseAccount", &frmMain::mnuUtilsCloseAccount_Click);
-    utils->addSeparator();
-    addItem(utils, "Update Company Information", "mnuUtilsUpdateCompany", &frmMain::mnuUtilsUpdateCompany_Click);
-    utils->addSeparator();
-    addItem(utils, "Remove Authorized User", "mnuUtilsRemoveUser", &frmMain::mnuUtilsRemoveUser_Click);
-    utils->addSeparator();
-    addItem(utils, "Disable Password Protection", "mnuUtilsDisablePassword",
-            &frmMain::mnuUtilsDisablePassword_Click);
-
-    QMenu* orders = menu(QStringLiteral("Work &Orders"), QStringLiteral("mnuWorkOrders"));
-    addItem(orders, "Add Work Order", "mnuWorkOrdersAdd", &frmMain::mnuWorkOrdersAdd_Click);
-    orders->addSeparator();
-    addItem(orders, "Issue Change Order", "mnuWorkOrdersChangeOrder", &frmMain::mnuWorkOrdersChangeOrder_Click);
-    orders->addSeparator();
-    addItem(orders, "Close Work Order", "mnuWorkOrdersClose", &frmMain::mnuWorkOrdersClose_Click);
-
-    QMenu* acctg = menu(QStringLiteral("&Accounting"), QStringLiteral("mnuAccounting"));
-    addItem(acctg, "Rent Statements", "mnuAcctgInvoice", &frmMain::mnuAcctgInvoice_Click);
-    acctg->addSeparator();
-    addItem(acctg, "Rent Payments", "mnuAcctgPayment", &frmMain::mnuAcctgPayment_Click);
-    acctg->addSeparator();
-    addItem(acctg, "Process Credit Cards", "mnuAcctgCreditCard", &frmMain::mnuAcctgCreditCard_Click);
-
-    // The Reports commands belong to the reports; their items stand here bound by name.
-    QMenu* reports = menu(QStringLiteral("&Reports"), QStringLiteral("mnuReports"));
-    addItem(reports, "Buildings", "mnuReportsBuildings", nullptr);
-    reports->addSeparator();
-    QMenu* units = reports->addMenu(QStringLiteral("Units"));
-    units->setObjectName(QStringLiteral("mnuReportsUnits"));
-    units->menuAction()->setObjectName(QStringLiteral("mnuReportsUnits"));
-    addItem(units, "Units By Building", "mnuReportsUnitsByBuilding", nullptr);
-    units->addSeparator();
-    addItem(units, "Vacant / In Service", "mnuReportsUnitsVacantInService", nullptr);
-    units->addSeparator();
-    addItem(units, "Vacant / Out Of Service", "mnuReportsUnitsVacantOutOfService", nullptr);
-    units->addSeparator();
-    addItem(units, "Occupied Units By Building", "mnuReportsUnitsOccupiedByBuilding", nullptr);
-    units->addSeparator();
-    addItem(units, "Vacant Units By Building", "mnuReportsUnitsVacantByBuilding", nullptr);
-    units->addSeparator();
-    addItem(units, "Units By Type", "mnuReportsUnitsByType", nullptr);
-    reports->addSeparator();
-    addItem(reports, "Open Work Orders", "mnuReportsOpenWorkOrders", nullptr);
-    reports->addSeparator();
-    addItem(reports, "Open Change Orders", "mnuReportsOpenChangeOrders", nullptr);
-    reports->addSeparator();
-    addItem(reports, "Balance Due Accounts", "mnuReportsBalanceDueAccounts", nullptr);
-    reports->addSeparator();
-    addItem(reports, "Contractor List", "mnuReportsContractorList", nullptr);
-    reports->addSeparator();
-    addItem(reports, "Renter List", "mnuReportsRenterList", nullptr);
-
-    windowsMenu_ = menu(QStringLiteral("&Windows"), QStringLiteral("mnuWindows"));
-    addItem(windowsMenu_, "Cascade", "mnuWindowsCascade", &frmMain::mnuWindowsCascade_Click);
-    windowsMenu_->addSeparator();
-    addItem(windowsMenu_, "Tile Vertically", "mnuWindowsVertical", &frmMain::mnuWindowsVertical_Click);
-    windowsMenu_->addSeparator();
-    addItem(windowsMenu_, "Tile Horizontally", "mnuWindowsHorizontal", &frmMain::mnuWindowsHorizontal_Click);
-    windowsMenu_->addSeparator();
-    addItem(windowsMenu_, "Arrange Icons", "mnuWindowsIcons", &frmMain::mnuWindowsIcons_Click);
+    // The menus by name: the bar's titles, then each submenu where its row stands.
+    QHash<QString, QMenu*> menus;
+    for (const MenuTitle& title : MainMenuBar()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.caption));
+        menu->setObjectName(QString::fromLatin1(title.name));
+        menus.insert(menu->objectName(), menu);
+    }
+    for (const MenuCommand& command : MainMenuCommands()) {
+        QMenu* menu = menus.value(QString::fromLatin1(command.menu));
+        if (!menu) continue;
+        if (!menu->isEmpty()) menu->addSeparator();
+        const QString name = QString::fromLatin1(command.name);
+        if (command.submenu) {
+            QMenu* sub = menu->addMenu(command.caption);
+            sub->setObjectName(name);
+            sub->menuAction()->setObjectName(name);
+            menus.insert(name, sub);
+            continue;
+        }
+        QAction* action = menu->addAction(command.caption);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+        connect(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
+    }
+    windowsMenu_ = menus.value(QStringLiteral("mnuWindows"));
     connect(windowsMenu_, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
-
-    QMenu* help = menu(QStringLiteral("&Help"), QStringLiteral("mnuHelp"));
-    addItem(help, "Tenvora Help", "mnuHelpShowhelp", &frmMain::mnuHelpShowhelp_Click)
-        ->setShortcut(QKeySequence("Ctrl+H"));
-    help->addSeparator();
-    addItem(help, "About Tenvora", "mnuHelpAbout", &frmMain::mnuHelpAbout_Click)->setShortcut(QKeySequence("Ctrl+A"));
 }
 
 void frmMain::rebuildWindowList() {
@@ -335,10 +260,7 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // Closing the frame ends the program; no child window is asked anything.
-    try {
-        mdiArea_->closeAllSubWindows();
-    } catch (...) {
-    }
+    PassOver([this] { mdiArea_->closeAllSubWindows(); });
     event->accept();
     EndProgram();
 }
@@ -353,11 +275,11 @@ QWidget* frmMain::child(const QString& name) const {
 
 DataWindow* frmMain::showChild(const QString& name, const std::function<DataWindow*()>& make) {
     DataWindow* window = ShowChildOnce(mdiArea_, name.toLatin1().constData(), make);
-    Arrange(0);
+    Arrange(Arrangement::Cascade);
     return window;
 }
 
-void frmMain::Arrange(std::int16_t code) {
+void frmMain::Arrange(Arrangement how) {
     QList<QMdiSubWindow*> open;
     QList<QMdiSubWindow*> minimized;
     for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
@@ -365,17 +287,16 @@ void frmMain::Arrange(std::int16_t code) {
         (w->isMinimized() ? minimized : open) << w;
     }
     const QRect area = mdiArea_->viewport()->rect();
-    switch (code) {
-    case 0:
+    switch (how) {
+    case Arrangement::Cascade:
         mdiArea_->cascadeSubWindows();
         break;
-    case 1:  // one above another, each as wide as the workspace
-    case 2: {  // side by side, each as high as the workspace
-        if (open.isEmpty()) break;
+    case Arrangement::TileHorizontally:
+    case Arrangement::TileVertically: {
         const int n = int(open.size());
         for (int i = 0; i < n; ++i) {
             QRect r;
-            if (code == 1) {
+            if (how == Arrangement::TileHorizontally) {
                 const int h = area.height() / n;
                 r = QRect(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
             } else {
@@ -387,7 +308,7 @@ void frmMain::Arrange(std::int16_t code) {
         }
         break;
     }
-    case 3: {  // the icons of minimized children in a row along the bottom
+    case Arrangement::ArrangeIcons: {
         int x = 0;
         for (QMdiSubWindow* w : minimized) {
             const QSize s = w->size();
@@ -396,142 +317,26 @@ void frmMain::Arrange(std::int16_t code) {
         }
         break;
     }
-    default:
-        break;
     }
 }
 
-void frmMain::openWindowCommand(const QList<Check>& checks, const QString& window, bool errorBox) {
+void frmMain::runCommand(const MenuCommand& command) {
+    // The frame's own commands pass over their errors (eXit, Help, About, Windows).
+    if (command.run) PassOver([&] { command.run(*this); });
+    else if (command.opens) openWindowCommand(command);
+}
+
+void frmMain::openWindowCommand(const MenuCommand& command) {
+    const bool errorBox = command.errors == OnError::ErrorBox;
     try {
-        if (!checks.isEmpty()) SetWindowPointer(this, Pointer::Hourglass);
-        for (const Check& check : checks)
-            if (!RequireRecordsOfKind(check.code, check.warning, !errorBox, this)) return;
+        if (!command.checks.isEmpty()) SetWindowPointer(this, Pointer::Hourglass);
+        for (const RecordCheck& check : command.checks)
+            if (!RequireRecordsOfKind(check.kind, check.warning, !errorBox, this)) return;
         SetWindowPointer(this, Pointer::Default);
+        const QString window = QString::fromLatin1(command.opens);
         if (auto make = ChildWindowFactory(window)) showChild(window, make);
     } catch (const RunError& e) {
         SetWindowPointer(this, Pointer::Default);
         if (errorBox) ShowErrorBox(e);
-    }
-}
-
-void frmMain::mnuFileAddRenter_Click() {
-    openWindowCommand(
-        {{RecordKind::Buildings,
-          "No Building Records Were Found! You must add Buildings and Units before you "
-          "can add Renters. Click OK then click Help at the menu bar above for help "
-          "with adding Buildings and Units. "},
-         {RecordKind::Units, "No Unit Records Were Found! You must add Units before you "
-                             "can add Renters. Click OK then click Help at the menu bar above. "}},
-        "frmAddRenter", false);
-}
-
-void frmMain::mnuFileAddUnits_Click() {
-    openWindowCommand({{RecordKind::Buildings,
-                        "No Building Records Were Found! You must add Buildings before you "
-                        "can add Units. Click OK then click Help at the menu bar above for help "
-                        "with adding Buildings and Units. "}},
-                      "frmAddUnit", false);
-}
-
-void frmMain::mnuFileAddBuilding_Click() {
-    openWindowCommand({}, "frmAddBuilding", false);
-}
-
-void frmMain::mnuFileAddContractor_Click() {
-    openWindowCommand({}, "frmAddContractor", false);
-}
-
-// Password protection and credit cards belong to features outside this program.
-void frmMain::mnuFileAddPasswordProtection_Click() {}
-void frmMain::mnuUtilsDisablePassword_Click() {}
-void frmMain::mnuAcctgCreditCard_Click() {}
-
-void frmMain::mnuFileExit_Click() {
-    close();
-}
-
-void frmMain::mnuUtilsUpdateRenter_Click() {
-    openWindowCommand({{RecordKind::ActiveRenters, "No Renter Records Were Found! "}}, "frmUpdateRenter", true);
-}
-
-void frmMain::mnuUtilsUpdateUnitRecords_Click() {
-    openWindowCommand({{RecordKind::Units, "No Unit Records Were Found! "}}, "frmUpdateUnit", true);
-}
-
-void frmMain::mnuUtilsUpdateBuildingRecords_Click() {
-    openWindowCommand({{RecordKind::Buildings, "No Building Records Were Found! "}}, "frmUpdateBuilding", true);
-}
-
-void frmMain::mnuUtilsUpdateContractorRecords_Click() {
-    openWindowCommand({{RecordKind::Contractors, "No Contractor Records Were Found! "}}, "frmUpdateContractor",
-                      true);
-}
-
-void frmMain::mnuUtilsCloseAccount_Click() {
-    openWindowCommand({}, "frmAddCloseOut", true);
-}
-
-void frmMain::mnuUtilsUpdateCompany_Click() {
-    openWindowCommand({}, "frmUpdateConfig", false);
-}
-
-void frmMain::mnuUtilsRemoveUser_Click() {
-    // The window checks for users itself before each delete; it opens and cascades as its
-    // sister commands do.
-    openWindowCommand({}, "frmDeleteUsers", false);
-}
-
-void frmMain::mnuWorkOrdersAdd_Click() {
-    openWindowCommand(
-        {{RecordKind::Buildings, "No Building Records Were Found! You must have at least one "
-                                 "Building record and one Unit Record before you can add Work orders. "},
-         {RecordKind::Units, "No Unit Records Were Found! You must have at least one "
-                             "Unit record before you can add Work orders. "},
-         {RecordKind::Contractors, "No Contractor Records Were Found! You must have at least one "
-                                   "Contractor record before you can add Work orders. "}},
-        "frmAddWorkOrder", true);
-}
-
-void frmMain::mnuWorkOrdersChangeOrder_Click() {
-    openWindowCommand({{RecordKind::OpenWorkOrders, "No Open Work Orders Were Found! "}}, "frmAddChangeOrder", true);
-}
-
-void frmMain::mnuWorkOrdersClose_Click() {
-    openWindowCommand({{RecordKind::OpenWorkOrders, "No Open Work Orders Were Found! "}}, "frmCloseWorkOrder", true);
-}
-
-void frmMain::mnuAcctgInvoice_Click() {
-    openWindowCommand({{RecordKind::ActiveRenters, "No Active Renter Records Were Found! "}}, "frmAddInvoice", false);
-}
-
-void frmMain::mnuAcctgPayment_Click() {
-    openWindowCommand({{RecordKind::ActiveRenters, "No Active Renter Records Were Found! "}}, "frmAddPayment", false);
-}
-
-void frmMain::mnuWindowsCascade_Click() {
-    Arrange(0);
-}
-
-void frmMain::mnuWindowsHorizontal_Click() {
-    Arrange(1);
-}
-
-void frmMain::mnuWindowsVertical_Click() {
-    Arrange(2);
-}
-
-void frmMain::mnuWindowsIcons_Click() {
-    Arrange(3);
-}
-
-void frmMain::mnuHelpShowhelp_Click() {
-    OpenHelpTopic();
-}
-
-void frmMain::mnuHelpAbout_Click() {
-    // Modal; no arrangement follows. A window that cannot load is not shown.
-    try {
-        frmAboutTenvora::ShowModal(this);
-    } catch (...) {
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class DataWindow;
+struct MenuCommand;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
@@ -29,6 +30,11 @@ private:
     QPixmap picture_;
 };
 
+// How the frame arranges its child windows: cascaded; tiled one above another, each as wide as
+// the workspace; tiled side by side, each as high as the workspace; the icons of the minimized
+// children in a row along the bottom.
+enum class Arrangement { Cascade, TileHorizontally, TileVertically, ArrangeIcons };
+
 // The multiple-document frame: its menus open every window and report of the program.
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -39,9 +45,8 @@ public:
 
     MainWorkspace* workspace() const { return mdiArea_; }
 
-    // The frame's child-window arrangement: 0 cascade, 1 tile horizontally (one above another),
-    // 2 tile vertically (side by side), 3 arrange the icons of minimized children.
-    void Arrange(std::int16_t code);
+    // The frame's child-window arrangement (what the Windows menu and every opening call).
+    void Arrange(Arrangement how);
 
     // Shows the child window named `name` (its class name), creating it with `make` when it is not
     // open; an open one is brought to the front as it was. Then the children are cascaded.
@@ -67,43 +72,11 @@ private:
     void buildStatusBar();
     void updateStatusBar();
     void rebuildWindowList();
-    QAction* addItem(QMenu* menu, const QString& caption, const QString& name, void (frmMain::*slot)());
 
-    // Menu commands.
-    void mnuFileAddRenter_Click();
-    void mnuFileAddUnits_Click();
-    void mnuFileAddBuilding_Click();
-    void mnuFileAddContractor_Click();
-    void mnuFileAddPasswordProtection_Click();
-    void mnuFileExit_Click();
-    void mnuUtilsUpdateRenter_Click();
-    void mnuUtilsUpdateUnitRecords_Click();
-    void mnuUtilsUpdateBuildingRecords_Click();
-    void mnuUtilsUpdateContractorRecords_Click();
-    void mnuUtilsCloseAccount_Click();
-    void mnuUtilsUpdateCompany_Click();
-    void mnuUtilsRemoveUser_Click();
-    void mnuUtilsDisablePassword_Click();
-    void mnuWorkOrdersAdd_Click();
-    void mnuWorkOrdersChangeOrder_Click();
-    void mnuWorkOrdersClose_Click();
-    void mnuAcctgInvoice_Click();
-    void mnuAcctgPayment_Click();
-    void mnuAcctgCreditCard_Click();
-    void mnuWindowsCascade_Click();
-    void mnuWindowsVertical_Click();
-    void mnuWindowsHorizontal_Click();
-    void mnuWindowsIcons_Click();
-    void mnuHelpShowhelp_Click();
-    void mnuHelpAbout_Click();
-
-    struct Check {
-        std::uint8_t code;
-        QString warning;
-    };
-    // A command that checks its record kinds in order and then opens its child window.
-    // errorBox: a run-time error ends the command in the error box; otherwise errors are passed over.
-    void openWindowCommand(const QList<Check>& checks, const QString& window, bool errorBox);
+    // Every menu command: its record checks and its window, or the frame's own step.
+    void runCommand(const MenuCommand& command);
+    // Checks the record kinds in order, then opens the child window of that class name.
+    void openWindowCommand(const MenuCommand& command);
 
     MainWorkspace* mdiArea_ = nullptr;
     QMenu* windowsMenu_ = nullptr;

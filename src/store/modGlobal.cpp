@@ -40,7 +40,7 @@ void NewRecordStore() {
 }
 
 IRecordStore& Store() {
-    if (!RecordStore) throw RunError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!RecordStore) throw RunError(ErrNo::ObjectNotSet);
     return *RecordStore;
 }
 

@@ -31,7 +31,7 @@ void NewRecordStore();
 // Tests: every new store comes from this factory while it is set.
 using StoreFactory = std::function<std::unique_ptr<IRecordStore>()>;
 void setStoreFactoryForTesting(StoreFactory factory);
-// The store, or 91 (object variable not set) when there is none.
+// The store, or ErrNo::ObjectNotSet when there is none.
 IRecordStore& Store();
 
 // The one shared result: each use stores a store result here and releases it after reading.

@@ -45,6 +45,10 @@ protected:
     LocaleScope scope_{QString::fromLatin1(GetParam())};
 };
 
+std::string LocaleName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
 std::string show(const QString& s) { return s.toStdString(); }
 
 // ---- The numeric test ----------------------------------------------------------------------------
@@ -84,7 +88,7 @@ TEST_P(NumericTest, AcceptsWhatAUserTypesAsANumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NumericTest, ::testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, NumericTest, ::testing::Values("en_US", "de_DE"), LocaleName);
 
 // The same characters mean different numbers in different locales.
 struct RawCase {
@@ -220,7 +224,7 @@ TEST_P(ConversionTest, ToDoubleReadsTheNearestDoubleAndChecksRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ConversionTest, ::testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, ConversionTest, ::testing::Values("en_US", "de_DE"), LocaleName);
 
 TEST(Rounding, WholeNumbersRoundHalfToEvenAndCheckRange) {
     struct Case {
@@ -290,7 +294,7 @@ TEST_P(PointDecimalTest, ReadsBackAFormattedAmountUpToTheDecimalSeparator) {
     EXPECT_EQ(Num::ReadPointDecimal(shown), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, PointDecimalTest, ::testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, PointDecimalTest, ::testing::Values("en_US", "de_DE"), LocaleName);
 
 // ---- Format patterns -----------------------------------------------------------------------------
 
@@ -366,7 +370,7 @@ TEST_P(FormatTest, PercentWithDecimals) {
     EXPECT_EQ(show(Num::FormatPercent(0.0525)), show(localised("5.250%")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, FormatTest, ::testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, FormatTest, ::testing::Values("en_US", "de_DE"), LocaleName);
 
 // ---- Default texts of numbers --------------------------------------------------------------------
 
@@ -422,7 +426,7 @@ TEST_P(DefaultTextTest, DoubleTextShowsAtMostFifteenDigits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DefaultTextTest, ::testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, DefaultTextTest, ::testing::Values("en_US", "de_DE"), LocaleName);
 
 // ---- Dates and times -----------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <cctype>
 
 using namespace UnitRecord;
 
@@ -201,7 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{RentRate, "", "Rental Rate is missing! ", false},
         ValidationCase{RentRate, "$650", "Rental Rate field contains invalid characters! " NOT_NUMBER, true},
         ValidationCase{Deposit, "", "Deposit Amount is missing! ", false},
-        ValidationCase{Deposit, "half", "Deposit Amount field contains invalid characters! " NOT_NUMBER, true}));
+        ValidationCase{Deposit, "half", "Deposit Amount field contains invalid characters! " NOT_NUMBER, true}),
+    // Named by the message up to its "!": "UnitTypeIsMissing".
+    [](const auto& info) {
+        std::string name;
+        bool upper = true;
+        for (const char* p = info.param.message; *p && *p != '!'; ++p) {
+            if (*p == ' ') upper = true;
+            else if (std::isalnum(static_cast<unsigned char>(*p))) {
+                name += upper ? char(std::toupper(static_cast<unsigned char>(*p))) : *p;
+                upper = false;
+            }
+        }
+        return name;
+    });
 
 TEST_F(AddUnitTest, AnEmptyFormShowsOnlyTheUnitTypeMessage) {
     frmAddUnit* w = openAdd();

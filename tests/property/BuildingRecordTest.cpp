@@ -62,6 +62,7 @@ struct NumberCase {
     std::int32_t wantSqFeet;
     std::int32_t wantUnits;
     int error;  // 0: converts
+    const char* name;
 };
 
 class BuildingNumbers : public testing::TestWithParam<NumberCase> {};
@@ -83,18 +84,20 @@ TEST_P(BuildingNumbers, ConvertLocaleAwareWithHalfToEven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildingNumbers,
-    testing::Values(NumberCase{"en_US", "12.5", "13.5", 12, 14, 0},
-                    NumberCase{"en_US", "1,250", "12.5", 1250, 12, 0},
-                    NumberCase{"en_US", "-3", "-3", -3, -3, 0},
-                    NumberCase{"en_US", "2147483647", "-2147483648", 2147483647, -2147483648, 0},
-                    NumberCase{"de_DE", "12,5", "1.250", 12, 1250, 0},
-                    NumberCase{"en_US", "100", "9999999999", 0, 0, ErrNo::Overflow},
-                    NumberCase{"en_US", "2147483648", "1", 0, 0, ErrNo::Overflow},
-                    NumberCase{"en_US", "abc", "1", 0, 0, ErrNo::TypeMismatch}));
+    testing::Values(NumberCase{"en_US", "12.5", "13.5", 12, 14, 0, "HalvesToEven"},
+                    NumberCase{"en_US", "1,250", "12.5", 1250, 12, 0, "GroupSeparator"},
+                    NumberCase{"en_US", "-3", "-3", -3, -3, 0, "Negative"},
+                    NumberCase{"en_US", "2147483647", "-2147483648", 2147483647, -2147483648, 0, "Limits"},
+                    NumberCase{"de_DE", "12,5", "1.250", 12, 1250, 0, "GermanLocale"},
+                    NumberCase{"en_US", "100", "9999999999", 0, 0, ErrNo::Overflow, "UnitsOverflow"},
+                    NumberCase{"en_US", "2147483648", "1", 0, 0, ErrNo::Overflow, "SqFeetOverflow"},
+                    NumberCase{"en_US", "abc", "1", 0, 0, ErrNo::TypeMismatch, "NotANumber"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CounterCase {
     std::optional<QVariant> value;  // nullopt: a value that is null
     const char* want;
+    const char* name;
 };
 
 class BuildingIdentifier : public testing::TestWithParam<CounterCase> {};
@@ -106,8 +109,12 @@ TEST_P(BuildingIdentifier, FollowsTheCounter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildingIdentifier,
-    testing::Values(CounterCase{std::nullopt, "B-1"}, CounterCase{QVariant(qint64(0)), "B-1"},
-                    CounterCase{QVariant(qint64(41)), "B-42"}, CounterCase{QVariant(QString("41")), "B-42"},
-                    CounterCase{QVariant(qint64(std::numeric_limits<std::int32_t>::max() - 1)), "B-2147483647"},
-                    CounterCase{QVariant(qint64(std::numeric_limits<std::int32_t>::max())), "B-0"},
-                    CounterCase{QVariant(QString("abc")), "B-0"}));
+    testing::Values(CounterCase{std::nullopt, "B-1", "NullCounter"},
+                    CounterCase{QVariant(qint64(0)), "B-1", "CounterZero"},
+                    CounterCase{QVariant(qint64(41)), "B-42", "CounterNumber"},
+                    CounterCase{QVariant(QString("41")), "B-42", "CounterText"},
+                    CounterCase{QVariant(qint64(std::numeric_limits<std::int32_t>::max() - 1)), "B-2147483647",
+                                "LastNumber"},
+                    CounterCase{QVariant(qint64(std::numeric_limits<std::int32_t>::max())), "B-0", "PastTheLast"},
+                    CounterCase{QVariant(QString("abc")), "B-0", "NotANumber"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -273,12 +273,12 @@ TEST(MainWindow, AChildWindowExistsOnceAndComesToTheFrontAsItWas) {
 
     // Tile horizontally: one above another; vertically: side by side. The children keep
     // their fixed size and move to their places.
-    w.Arrange(1);
+    w.Arrange(Arrangement::TileHorizontally);
     const auto subs = w.workspace()->subWindowList();
     EXPECT_EQ(subs[0]->x(), 0);
     EXPECT_EQ(subs[1]->x(), 0);
     EXPECT_LT(subs[0]->y(), subs[1]->y());
-    w.Arrange(2);
+    w.Arrange(Arrangement::TileVertically);
     EXPECT_EQ(subs[0]->y(), 0);
     EXPECT_EQ(subs[1]->y(), 0);
     EXPECT_LT(subs[0]->x(), subs[1]->x());
@@ -302,8 +302,8 @@ TEST(MainWindow, CommandsWithoutARecordCheckAskNothingAndOpeningCascadesTheChild
     w.show();
     MsgRecorder boxes;
     g_kindsAsked.clear();
-    for (const char* name : {"mnuFileAddContractor", "mnuUtilsCloseAccount", "mnuFileAddPasswordProtection",
-                             "mnuUtilsDisablePassword", "mnuAcctgCreditCard"})
+    for (const char* name : {"mnuFileAddContractor", "mnuFileAddPasswordProtection", "mnuUtilsDisablePassword",
+                             "mnuAcctgCreditCard"})
         item(w, name)->trigger();
     EXPECT_TRUE(g_kindsAsked.isEmpty());
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
@@ -343,6 +343,35 @@ TEST(MainWindow, CommandsWithoutARecordCheckAskNothingAndOpeningCascadesTheChild
     EXPECT_NE(building->x(), company->x());
     EXPECT_NE(building->y(), company->y());
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST(MainWindow, ArrangeIconsPutsTheMinimizedChildrenInARowAlongTheBottom) {
+    TempAppFolder folder;
+    frmMain w;
+    w.resize(1000, 800);
+    w.show();
+    auto make = [] {
+        auto* page = new DataWindow("Page");
+        page->addFields({{" Name", 0, 40}});
+        page->setMinimizeButton(true);
+        return page;
+    };
+    w.showChild("frmFirst", make);
+    w.showChild("frmSecond", make);
+    w.showChild("frmOpen", make);
+    const auto subs = w.workspace()->subWindowList();
+    subs[0]->showMinimized();
+    subs[1]->showMinimized();
+    subs[0]->move(300, 40);
+    subs[1]->move(10, 200);
+    const QPoint open = subs[2]->pos();
+
+    item(w, "mnuWindowsIcons")->trigger();
+    const int bottom = w.workspace()->viewport()->height();
+    EXPECT_EQ(subs[0]->geometry(), QRect(QPoint(0, bottom - subs[0]->height()), subs[0]->size()));
+    EXPECT_EQ(subs[1]->geometry(),
+              QRect(QPoint(subs[0]->width(), bottom - subs[1]->height()), subs[1]->size()));
+    EXPECT_EQ(subs[2]->pos(), open) << "a window that is not minimized stays where it is";
 }
 
 TEST(MainWindow, HelpOpensTheStartPageAndExitEndsTheProgram) {

@@ -53,7 +53,8 @@ TEST_P(SplashTimingTest, NinePositionsWithEightWaitsForTheNextSecond) {
     EXPECT_LE(shownMs, 8000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Splash, SplashTimingTest, ::testing::Values(0, 400, 990));
+INSTANTIATE_TEST_SUITE_P(Splash, SplashTimingTest, ::testing::Values(0, 400, 990),
+                         [](const auto& info) { return "StartedAt" + std::to_string(info.param) + "ms"; });
 
 TEST_F(SplashTest, LoadShowsTheDesignedLabelsAndTheCaption) {
     FakeClock clock;

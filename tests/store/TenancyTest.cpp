@@ -175,6 +175,47 @@ TEST_F(Tenancy, CloseOutKeepsTheAccountAndFreesTheUnit) {
     EXPECT_FALSE(store->CloseOutRenter(f, 0, QDate(2024, 6, 30)));  // closed already
 }
 
+// The close-out keeps the balance the renter owes as it stands when the account closes: a
+// payment saved after the window read its list is in it, whatever balance the window sends.
+TEST_F(Tenancy, CloseOutRecordsTheBalanceOwedAtClosing) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(0, 651), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    QList<float> a{651, 650, 0, 0, 0, 0, 0, 1, 0, 651, 0, 651, 600, 51.25f, 0};
+    ASSERT_TRUE(store->AddPayment(paymentFields("P-1", "R-1", "Cash"), a, QDate(2024, 2, 5)));
+    ASSERT_TRUE(store->AddRenter(renterAmounts(0, 80), renterFieldsAdd("R-2", "U-2", "B-1", "Okafor", "2B"),
+                                 QDate(2024, 1, 1)));
+    {
+        sql::Database db = second();
+        db.exec("UPDATE tblRenters SET BalDue = NULL WHERE RenterID = 'R-2'");
+    }
+
+    QStringList f;
+    f << "Moreau" << "Lena" << "" << "Maple Court" << "1A" << "NO" << "9 Far Rd" << "Hull" << "QC"
+      << "" << "Moved away" << "U-2" << "R-1" << "B-1" << "CR-1" << "";
+    ASSERT_TRUE(store->CloseOutRenter(f, 651.0f, QDate(2024, 6, 30)));  // the list still said 651
+    // Element 11 named U-2: the renter's own unit U-1 is freed, U-2 keeps its renter.
+    EXPECT_EQ(unitRow("U-1").value("Vacant").toString(), "YES");
+    EXPECT_EQ(unitRow("U-2").value("Vacant").toString(), "NO");
+    EXPECT_EQ(unitRow("U-2").value("Renter").toString(), "Lena  Okafor");
+    f[0] = "Okafor";
+    f[11] = "U-2";
+    f[12] = "R-2";
+    f[14] = "CR-2";
+    ASSERT_TRUE(store->CloseOutRenter(f, 80.0f, QDate(2024, 6, 30)));
+
+    sql::Database db = second();
+    const Recordset c = db.query("SELECT c.CloseOutID, c.Balance, k.BalDue FROM tblCloseOuts c"
+                                 " JOIN tblClosedRenters k ON k.CloseOutID = c.CloseOutID ORDER BY c.CloseOutID");
+    ASSERT_EQ(c.rowCount(), 2);
+    EXPECT_DOUBLE_EQ(c.value("Balance").toDouble(), 51.25);
+    EXPECT_DOUBLE_EQ(c.value("BalDue").toDouble(), 51.25);
+    Recordset next = c;
+    next.moveNext();
+    EXPECT_EQ(next.value("CloseOutID").toString(), "CR-2");
+    EXPECT_TRUE(next.value("Balance").isNull()) << "no balance stays no balance";
+    EXPECT_TRUE(next.value("BalDue").isNull());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tblPayments WHERE RenterID = 'R-1'").toInt(), 1) << "payments stay";
+}
+
 TEST_F(Tenancy, StatementStoresItsColumnsAndCarriesTheBalance) {
     ASSERT_TRUE(store->AddRenter(renterAmounts(0, 100), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
     QList<float> a{100, 650, 40, 25, 20, 15, 10, 5, 35, 800, 42, 942, 0};
