@@ -4,6 +4,7 @@
 #include "kit/MessageRoads.h"
 #include "shell/ChildAccessKeys.h"
 #include "shell/MenuCommands.h"
+#include "reports/ReportsMenu.h"
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -167,6 +168,7 @@ void frmMain::buildMenus() {
         connect(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
     }
     windowsMenu_ = menus.value(QStringLiteral("mnuWindows"));
+    BindReportsMenu(this);
     connect(windowsMenu_, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
 }
 
