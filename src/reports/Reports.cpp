@@ -126,7 +126,7 @@ void releaseReport(const ReportFrame& frame) {
 }
 
 void cascade() {
-    if (frmMain* main = MainWindow()) main->Arrange(0);
+    if (frmMain* main = MainWindow()) main->Arrange(Arrangement::Cascade);
 }
 
 }  // namespace

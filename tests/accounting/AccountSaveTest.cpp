@@ -7,11 +7,16 @@
 #include "platform/RunError.h"
 #include "store/modGlobal.h"
 #include "support/ForwardingStore.h"
+#include "reports/ReportWindow.h"
+#include "reports/Reports.h"
+#include "reports/dataReport.h"
+#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -415,3 +420,37 @@ TEST_P(EitherSave, ErrorsEndTheSaveInTheErrorBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EitherSave, ::testing::Values(Kind::Statement, Kind::Payment), kindName);
+
+// Yes to printing shows the stored record in its preview; the next Yes replaces that preview,
+// and the preview stays open after the window is cleared.
+TEST_P(EitherSave, PrintShowsTheRecordJustStored) {
+    const QString id = addRenter();
+    folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, 'Elm Court Rentals')");
+    frmMain main;
+    main.resize(1400, 1000);
+    main.show();
+    const char* report = payment() ? "rptPayment" : "rptInvoice";
+    const char* column = payment() ? "PayID" : "InvoiceNo";
+    AccountWindow* w = open(GetParam());
+    for (const char* number : {"1", "2"}) {
+        SCOPED_TRACE(number);
+        choose(id);
+        boxes->answer(Msg::Yes);  // another record
+        boxes->answer(Msg::Yes);  // print it
+        press(w->cmdSave());
+        EXPECT_EQ(boxes->count(), 2) << boxes->texts().join("|").toStdString();
+        boxes->clear();
+        ReportWindow* preview = OpenReportWindow(report);
+        ASSERT_TRUE(preview);
+        const ReportRows& rows = preview->document().rows();
+        ASSERT_EQ(rows.rowCount(), 1);
+        EXPECT_EQ(rows.value(0, column).toString(), QString(payment() ? "P-" : "S-") + number);
+        int previews = 0;
+        for (QMdiSubWindow* sub : main.workspace()->subWindowList()) previews += qobject_cast<ReportWindow*>(sub->widget()) != nullptr;
+        EXPECT_EQ(previews, 1);
+        EXPECT_EQ(w->lblID()->text(), "");
+    }
+    window.reset();
+    ReleaseAllReports();
+    dataReport.reset();
+}
