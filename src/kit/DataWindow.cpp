@@ -5,6 +5,7 @@
 #include "kit/RecordList.h"
 #include "kit/StatusPanels.h"
 #include "platform/Files.h"
+#include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "store/modGlobal.h"
 
@@ -113,11 +114,17 @@ QWidget* DataWindow::makeButtons(const QList<Button>& list, Qt::Orientation orie
         button->setAutoDefault(true);  // Enter on a focused button presses it
         layout->addWidget(button);
         buttons_.insert(b, button);
-        if (b == Button::Exit) connect(button, &QPushButton::clicked, this, [this] { PassOver([this] { closeWindow(); }); });
-        if (b == Button::Help) {
-            button->setIcon(pictureOf(QStringLiteral("images/help.ico")));
-            connect(button, &QPushButton::clicked, this, [this] { OpenHelpTopic(helpTopic_); });
-        }
+        if (b == Button::Help) button->setIcon(pictureOf(QStringLiteral("images/help.ico")));
+        connect(button, &QPushButton::clicked, this, [this, b] {
+            switch (b) {
+            case Button::Save: onSave(); break;
+            case Button::Delete: onDelete(); break;
+            case Button::Reload: onReload(); break;
+            case Button::Help: onHelp(); break;
+            case Button::Clear: onClear(); break;
+            case Button::Exit: onExit(); break;
+            }
+        });
     }
     layout->addStretch(1);
     return row;
@@ -160,16 +167,83 @@ QSize DataWindow::fixedSize() const {
     return sizeHint().expandedTo(clientSize_);
 }
 
+void DataWindow::onHelp() {
+    OpenHelpTopic(helpTopic_);
+}
+
+void DataWindow::onExit() {
+    PassOver([this] { closeWindow(); });
+}
+
+void DataWindow::runSave(const SaveTexts& texts, const std::function<Stored()>& steps, ErrorBox box) {
+    TrapErrors(
+        [&] {
+            const Stored stored = steps();
+            if (stored == Stored::Stopped) return;
+            RestoreDefaultPointer(this);
+            if (stored == Stored::Refused) {
+                ShowRefusalBox(texts.refused);
+                return;
+            }
+            if (texts.reload) onReload();
+            const bool another = AskAnotherRecord(texts.title, texts.done, texts.another);
+            if (another || texts.hourglassOnClose) {
+                anotherOrClose(another, [this] { onClear(); });
+                return;
+            }
+            Files::PumpEvents();
+            SetScreenPointer(Pointer::Default);
+            PassOver([this] { closeWindow(); });
+        },
+        box);
+}
+
+void DataWindow::runDelete(const DeleteTexts& texts, const QLabel* chosen,
+                           const std::function<Recordset(const QString&)>& keepers,
+                           const std::function<bool(const QString&)>& remove) {
+    if (!RequireChosenRecord(chosen, texts.noChoice)) return;
+    SetScreenPointer(Pointer::Hourglass);
+    const QString id = chosen->text();
+
+    // Each step that fails is passed over: a search that cannot be made counts as records
+    // found, so nothing is deleted then.
+    bool kept = true;
+    PassOver([&] {
+        SharedRecordset = Recordset();
+        SharedRecordset = keepers(id);
+        kept = !(SharedRecordset->eof() || SharedRecordset->bof());
+    });
+    ReleaseSharedRecordset();
+    if (kept) {
+        ShowNotice(texts.warning, Msg::Exclamation, texts.warningTitle);
+        return;
+    }
+
+    bool deleted = false;
+    PassOver([&] { deleted = remove(id); });
+    if (!deleted) {
+        ShowNotice(texts.refused, Msg::Exclamation);
+        return;
+    }
+    PassOver([this] { onClear(); });
+    PassOver([this] { onReload(); });
+    RestoreDefaultPointer(this);
+    const bool another = AskAnotherRecord(texts.title, texts.done, texts.another);
+    if (!another) PassOver([this] { closeWindow(); });
+}
+
 void DataWindow::closeWindow() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();
 }
 
-void DataWindow::anotherOrClose(bool another, const std::function<void()>& clear) {
+void DataWindow::anotherOrClose(bool another, const std::function<void()>& clear,
+                                const std::function<void()>& offer) {
     SetScreenPointer(Pointer::Hourglass);
     if (another && clear) PassOver(clear);
     Files::PumpEvents();
     SetScreenPointer(Pointer::Default);
+    if (offer) PassOver(offer);
     if (!another) closeWindow();
 }
 

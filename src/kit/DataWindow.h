@@ -13,9 +13,10 @@
 //           enterChain().linkInOrder(txtBoxRange(0, 19) << cmdSave());
 //           setTabOrderList(txtBoxRange(0, 19) << cmdSave() << cmdHelp() << cmdClear() << cmdExit());
 //           setFocusOnOpen(txtBox(0));
-//           connect(cmdSave(), &QPushButton::clicked, this, &frmAddBuilding::cmdSave_Click);
-//           connect(cmdClear(), &QPushButton::clicked, this, &frmAddBuilding::cmdClear_Click);
 //       }
+//   protected:
+//       void onSave() override;    // the buttons run onSave, onDelete, onReload, onClear,
+//       void onClear() override;   // onHelp and onExit; Help and Exit do their own already
 //   };
 //
 // The frame gives: the caption (FormCaption), the window icon images/velmora.ico (none when the
@@ -26,6 +27,8 @@
 
 #include "kit/FieldGrid.h"
 #include "kit/FocusChain.h"
+#include "kit/MessageRoads.h"
+#include "platform/Recordset.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,9 +45,37 @@ class StatusPanels;
 
 // The buttons of a window's button row, with their names and captions:
 // cmdSave "&Save", cmdDelete "&Delete", cmdReload "&Reload", cmdHelp "&Help" (with the picture
-// images/help.ico), cmdClear "&Clear", cmdExit "e&Xit". Exit closes the window; Help opens the
-// window's help topic; the window connects the others.
+// images/help.ico), cmdClear "&Clear", cmdExit "e&Xit". Each runs its handler (onSave ...);
+// Exit closes the window and Help opens the window's help topic unless the window says otherwise.
 enum class Button { Save, Delete, Reload, Help, Clear, Exit };
+
+// The texts of a window's save road (DataWindow::runSave).
+struct SaveTexts {
+    QString refused;  // the store refused: "Building Record was NOT Saved! "
+    QString done;     // "Building Record Saved! "
+    QString another;  // "Do you want to add another Building record? "
+    QString title = QStringLiteral("Record Saved Successfully");
+    bool reload = false;           // the window's list is loaded again (onReload) before the question
+    bool hourglassOnClose = true;  // No: the hourglass while pending events run, then the close
+};
+
+// What a save's own steps came to.
+enum class Stored {
+    Stopped,  // a check failed (its message is shown) or the save has nothing more to do
+    Refused,  // the store answered no
+    Done,
+};
+
+// The texts of a window's delete road (DataWindow::runDelete).
+struct DeleteTexts {
+    QString noChoice;      // no record chosen: "No Building Record Selected! "
+    QString warningTitle;  // a record keeps it: "  ** WARNING **  BUILDING WITH UNITS"
+    QString warning;
+    QString refused;       // "Building Record was NOT Deleted! "
+    QString done;          // "Building Record Deleted! "
+    QString another;       // "Do you want to delete another Building record? "
+    QString title = QStringLiteral("Record Removed Successfully");
+};
 
 class DataWindow : public QWidget, public ControlArrays {
     Q_OBJECT
@@ -91,14 +122,48 @@ public:
     void setMinimizeButton(bool on) { minimizeButton_ = on; }
     bool hasMinimizeButton() const { return minimizeButton_; }
 
+    // The buttons' handlers, also for a window's own code and tests: each runs its virtual.
+    void cmdSave_Click() { onSave(); }
+    void cmdDelete_Click() { onDelete(); }
+    void cmdReload_Click() { onReload(); }
+    void cmdHelp_Click() { onHelp(); }
+    void cmdClear_Click() { onClear(); }
+    void cmdExit_Click() { onExit(); }
+
+    // ---- the roads every save and delete shares ----
+    // The save road: the window's steps (trimming, checks, arrays, the store call) inside the
+    // one error trap (ShowSaveErrorBox unless another box is given). Stored::Done: the default
+    // pointer, the list loaded again when the texts say so, the question, then Yes clears the
+    // window (onClear) and No closes it. Refused: the default pointer and the refusal box.
+    void runSave(const SaveTexts& texts, const std::function<Stored()>& steps, ErrorBox box = nullptr);
+    // The delete road of the record named by `chosen` (lblID): without one, the no-choice
+    // message. Then, with the hourglass: `keepers` asks the store for the records that keep it
+    // (any row, or an error, and the warning is shown: nothing is deleted); `remove` deletes it
+    // (false or an error: the refusal notice). Deleted: the window cleared (onClear), the list
+    // loaded again (onReload), the default pointer, the question; No closes the window.
+    void runDelete(const DeleteTexts& texts, const QLabel* chosen,
+                   const std::function<Recordset(const QString& id)>& keepers,
+                   const std::function<bool(const QString& id)>& remove);
+
     // Closes (unloads) the window: its child window in the main window, or itself.
     void closeWindow();
     // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
     // closes the window. Both set the hourglass, let pending window events run once and
-    // restore the default pointer, as every save does.
-    void anotherOrClose(bool another, const std::function<void()>& clear);
+    // restore the default pointer, as every save does; then `offer` runs (a print offer), on
+    // No before the window closes.
+    void anotherOrClose(bool another, const std::function<void()>& clear,
+                        const std::function<void()>& offer = {});
 
 protected:
+    // What the buttons do. Save, Delete, Reload and Clear do nothing until the window says;
+    // Help opens the help topic; Exit closes the window (an error of the closing is passed over).
+    virtual void onSave() {}
+    virtual void onDelete() {}
+    virtual void onReload() {}
+    virtual void onClear() {}
+    virtual void onHelp();
+    virtual void onExit();
+
     void showEvent(QShowEvent* event) override;
 
 private:

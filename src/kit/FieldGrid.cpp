@@ -1,7 +1,10 @@
 #include "kit/FieldGrid.h"
 
 #include "kit/Look.h"
+#include "kit/RecordList.h"
 #include "kit/YesCheckBox.h"
+#include "platform/Money.h"
+#include "platform/Recordset.h"
 #include "platform/RunError.h"
 
 #include <QComboBox>
@@ -84,6 +87,16 @@ QList<QLabel*> ControlArrays::labels() const {
 
 namespace {
 
+// A date picker whose sections are walked by Left and Right: Tab and Shift+Tab leave it at
+// once, so the windows' tab orders hold through it.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QWidget* makeControl(const Field& field, ControlArrays& arrays, QWidget* parent) {
     switch (field.kind) {
     case FieldKind::Text: {
@@ -114,7 +127,7 @@ QWidget* makeControl(const Field& field, ControlArrays& arrays, QWidget* parent)
         return box;
     }
     case FieldKind::Date: {
-        auto* box = new QDateEdit(parent);
+        auto* box = new DatePicker(parent);
         box->setCalendarPopup(true);
         box->setDisplayFormat(Look::ShortDateFormat());
         arrays.adopt(field.index, box);
@@ -171,6 +184,7 @@ FieldGrid::FieldGrid(const QList<Field>& table, ControlArrays& arrays, const Gri
         control->setFixedSize(Twips(width), height);
         if (!f.tooltip.isEmpty()) control->setToolTip(f.tooltip);
         arrays.adoptLabel(control, label);
+        if (!f.record.isEmpty()) arrays.bind(control, f.record, f.format);
         label->setObjectName(QStringLiteral("lbl_") + control->objectName());
 
         grid->addWidget(label, r, 0);
@@ -190,4 +204,79 @@ FieldGrid::FieldGrid(const QList<Field>& table, ControlArrays& arrays, const Gri
         fields_ << control;
     }
     for (QGridLayout* grid : columns_) grid->setRowStretch(grid->rowCount(), 1);
+}
+
+// ---- fields bound to record columns ----
+
+QString FieldText(const QWidget* field) {
+    if (auto* box = qobject_cast<const QLineEdit*>(field)) return box->text();
+    if (auto* box = qobject_cast<const YesCheckBox*>(field)) return box->flagText();
+    if (auto* box = qobject_cast<const QComboBox*>(field)) return box->currentText();
+    if (auto* box = qobject_cast<const QDateEdit*>(field)) return box->text();
+    return QString();
+}
+
+void ShowFieldText(QWidget* field, const QString& text, FieldFormat format) {
+    if (auto* box = qobject_cast<QLineEdit*>(field)) {
+        box->setText(format == FieldFormat::Money ? Money::MoneyText(text) : text);
+    } else if (auto* box = qobject_cast<YesCheckBox*>(field)) {
+        box->setFlagText(text);
+    } else if (auto* box = qobject_cast<QComboBox*>(field)) {
+        // The entry of that text; a text that is no entry is shown alone in a list that takes
+        // typing, from its start.
+        const int entry = box->findText(text, Qt::MatchExactly);
+        box->setCurrentIndex(entry);
+        if (entry < 0 && box->isEditable()) box->setEditText(text);
+        if (QLineEdit* edit = box->lineEdit()) edit->setCursorPosition(0);
+    } else if (auto* box = qobject_cast<QDateEdit*>(field)) {
+        const QDate date = QDate::fromString(text, box->displayFormat());
+        box->setDate(date.isValid() ? date : QDate::fromString(text, Qt::ISODate));
+    }
+}
+
+void ControlArrays::bind(QWidget* field, const QString& column, FieldFormat format) {
+    bindings_.append({field, column, format});
+}
+
+QWidget* ControlArrays::boundField(const QString& column) const {
+    for (const Binding& b : bindings_)
+        if (b.field && b.column.compare(column, Qt::CaseInsensitive) == 0) return b.field.data();
+    return nullptr;
+}
+
+void ControlArrays::showRow(const Recordset& result) {
+    for (const Binding& b : bindings_) {
+        const int at = result.columnIndex(b.column);
+        if (!b.field || at < 0) continue;
+        const QVariant value = result.value(at);
+        if (auto* box = qobject_cast<QDateEdit*>(b.field.data()); box && value.typeId() == QMetaType::QDate) {
+            box->setDate(value.toDate());
+            continue;
+        }
+        ShowFieldText(b.field, ValueText(value), b.format);
+    }
+}
+
+void ControlArrays::showRow(const RecordList& list, int row) {
+    for (const Binding& b : bindings_) {
+        const int column = list.fieldColumn(b.column);
+        if (b.field && column >= 0) ShowFieldText(b.field, list.cell(row, column), b.format);
+    }
+}
+
+QStringList ControlArrays::fieldTexts(const QStringList& columns) const {
+    QStringList texts;
+    texts.reserve(columns.size());
+    for (const QString& column : columns) {
+        const Binding* found = nullptr;
+        for (const Binding& b : bindings_)
+            if (b.field && b.column.compare(column, Qt::CaseInsensitive) == 0) found = &b;
+        if (!found || column.isEmpty()) {
+            texts << QString();
+            continue;
+        }
+        const QString text = FieldText(found->field);
+        texts << (found->format == FieldFormat::Upper ? text.toUpper() : text);
+    }
+    return texts;
 }

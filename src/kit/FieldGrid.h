@@ -28,12 +28,24 @@ enum class FieldKind {
     Own,       // a control the window made itself (Field::widget), in no array
 };
 
+// How a field shows a record's value and gives back its text for the store's arrays:
+//   Text   as it stands
+//   Upper  shown as stored, given back upper-cased (a state, a postal code)
+//   Money  shown as "####0.#0" (650 -> "650.00"), given back as typed
+//   Count  a whole number, shown and given back as such
+//   Flag   a "YES" check box: checked exactly for "YES"; gives back "YES" or "NO"
+//   Date   a date picker: shown from a date or its text; gives back the short date text
+enum class FieldFormat { Text, Upper, Money, Count, Flag, Date };
+
 // One row of a window's field table. Positional for the common text box:
 //   {" Building Name", 0, 40}                         txtBox(0), at most 40 characters
 //   {" Square Feet", 1, 25, Qt::AlignHCenter}          centred
 // and designated (in this order) for the rest:
 //   {.label = " Licensed", .index = 0, .tooltip = " Leave unchecked to indicate NO ",
 //    .column = 1, .kind = FieldKind::Check}
+// A field that shows a record column names it (and its format) last:
+//   {.label = " Rental Rate", .index = 14, .maxLength = 10, .align = Qt::AlignRight,
+//    .record = "RentRate", .format = FieldFormat::Money}
 struct Field {
     QString label;                          // the caption, leading blank included
     int index = 0;                          // the control's index in its array
@@ -47,7 +59,18 @@ struct Field {
     int widthTwips = 0;                     // this field's width; 0: the column's field width
     QWidget* widget = nullptr;              // FieldKind::Own: the control to place
     QWidget* beside = nullptr;              // an extra control right of the field (a note, lblRate)
+    QString record = {};                    // the record column the field shows; empty: none
+    FieldFormat format = FieldFormat::Text;
 };
+
+class RecordList;
+class Recordset;
+
+// The text a field holds: a text box's text, a drop-down list's or date picker's shown text,
+// a "YES" box's "YES" or "NO". Empty for any other control.
+QString FieldText(const QWidget* field);
+// Shows a text in a field as its format asks (see FieldFormat).
+void ShowFieldText(QWidget* field, const QString& text, FieldFormat format = FieldFormat::Text);
 
 // Widths of one column of labels and fields, in twips.
 struct ColumnWidths {
@@ -98,7 +121,27 @@ public:
     void adopt(int index, QRadioButton* box);
     void adoptLabel(QWidget* field, QLabel* label);
 
+    // ---- fields bound to record columns ----
+    // The field shows the record column (FieldGrid binds every field whose table row names one).
+    void bind(QWidget* field, const QString& column, FieldFormat format = FieldFormat::Text);
+    // The field bound to the column (letter case ignored), or nullptr.
+    QWidget* boundField(const QString& column) const;
+    // Every bound field shows its column of the result's current row, or of a list's row (as
+    // the list wrote the cell). A column the row lacks leaves its field as it is.
+    void showRow(const Recordset& result);
+    void showRow(const RecordList& list, int row);
+    // The fields' texts for the columns, in the order given (the store's array order), each as
+    // its format gives it back; a column without a field gives an empty text.
+    QStringList fieldTexts(const QStringList& columns) const;
+
 private:
+    struct Binding {
+        QPointer<QWidget> field;
+        QString column;
+        FieldFormat format;
+    };
+    QList<Binding> bindings_;
+
     QMap<int, QPointer<QLineEdit>> txt_;
     QMap<int, QPointer<YesCheckBox>> chk_;
     QMap<int, QPointer<QComboBox>> cbo_;

@@ -20,6 +20,13 @@ struct ListColumn {
     Qt::Alignment align = Qt::AlignLeft;
 };
 
+// A stored value as a list cell shows it: empty for no value, whole numbers and amounts in the
+// locale's plain form (650, 500.5), everything else as its text.
+QString ValueText(const QVariant& value);
+
+// The rows of a list. A list filled from a result keeps the result's own rows (shared, not
+// copied) and makes a cell's text only when the cell is shown, sorted or read; rows added one
+// by one keep their texts.
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -39,7 +46,15 @@ public:
     void clear();
     QModelIndex addRow(const QString& key, const QStringList& cells);
     void setRows(QList<Row> rows);
-    const Row& row(int r) const { return rows_.at(r); }
+    Row row(int r) const;
+    QString key(int r) const { return keys_.value(r); }
+    QString cellText(int r, int column) const;
+
+    // Every row from the result's rows: column k shows the result's field fieldAt[k] (-1: an
+    // empty cell), as ValueText writes it; `fields` names the columns for fieldColumn.
+    void setResultRows(const QList<QVariantList>& rows, QList<int> fieldAt, const QStringList& fields);
+    // The list column that shows a record column (letter case ignored), or -1.
+    int fieldColumn(const QString& field) const;
 
     // Sorts the rows once by the column's texts (letter case ignored; equal texts keep their
     // order). Selections and persistent indexes follow their rows.
@@ -47,7 +62,11 @@ public:
 
 private:
     QList<ListColumn> columns_;
-    QList<Row> rows_;
+    QStringList fields_;        // the record column of each list column, when filled from a result
+    QList<int> at_;             // list column -> position in a row's values; empty: the same position
+    QStringList keys_;
+    QList<QVariantList> values_;
+    QList<bool> texts_;         // the row holds ready texts (added one by one) in list-column order
 };
 
 class RecordList : public QTreeView {
@@ -57,9 +76,11 @@ public:
 
     RecordListModel* rows() const { return model_; }
     int rowCount() const { return model_->rowCount(); }
-    QString key(int row) const { return model_->row(row).key; }
+    QString key(int row) const { return model_->key(row); }
     // The text of a row's column (column 0 is the row's text); empty beyond the row's cells.
-    QString cell(int row, int column) const { return model_->row(row).cells.value(column); }
+    QString cell(int row, int column) const { return model_->cellText(row, column); }
+    // The list column that shows a record column after a fill, or -1.
+    int fieldColumn(const QString& field) const { return model_->fieldColumn(field); }
 
     void clear() { model_->clear(); }
     // Adds a row at the end and returns its index (what SharedListItem holds while a list fills).
@@ -67,8 +88,9 @@ public:
 
     // Replaces every row by the records of the result, read forward from its first row: one row
     // per record, one cell per named field, the first field being the row's text and key. A
-    // field without a value leaves its cell empty; other values show as text, or as `text`
-    // writes them. SharedListItem ends on the last row added. The first row becomes the list's
+    // field without a value leaves its cell empty; other values show as ValueText writes them,
+    // or as `text` writes them (which then runs for every cell at once). SharedListItem ends on
+    // the last row added. The first row becomes the list's
     // highlighted (selected) row, so a list with rows always has one. An error ends the filling
     // and is raised again; the rows read so far stay. Returns the number of rows.
     using CellText = std::function<QString(int column, const QVariant& value)>;
@@ -90,8 +112,8 @@ public:
 
 signals:
     // The user chose a row: a mouse click in the list, or Enter when the list takes it. row is
-    // the highlighted row, -1 when the list has none (a click in an empty list). A click beside
-    // the rows keeps the highlighted row, so it chooses that row again.
+    // the highlighted row. A click beside the rows keeps the highlighted row, so it chooses that
+    // row again. A click (or Enter) in a list without rows chooses nothing: no signal.
     void chosen(int row);
 
 protected:

@@ -1,14 +1,14 @@
 #include "property/BuildingForm.h"
 
 #include "kit/MessageRoads.h"
-#include "platform/Numbers.h"
 #include "property/BuildingRecord.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 QList<Field> BuildingFieldTable(BuildingWindow window) {
     const bool update = window == BuildingWindow::Update;
-    return {
+    QList<Field> table{
         {" Building Name", 0, 40},
         {" Building Owner", 1, 40},
         {" Address", 2, 40},
@@ -30,47 +30,49 @@ QList<Field> BuildingFieldTable(BuildingWindow window) {
         {.label = " Manager FAX Phone", .index = 18, .maxLength = 25, .column = 1},
         {.label = " Owner Phone", .index = 19, .maxLength = update ? 0 : 25, .column = 1},
     };
+    // Box i shows the list's column i + 1 (column 0 is the BuildingID).
+    for (int i = 0; i < BuildingRecord::kBoxCount; ++i) table[i].record = BuildingRecord::ColumnNames()[i + 1];
+    return table;
 }
 
-namespace {
+BuildingForm::BuildingForm(const QString& title, BuildingWindow which, QWidget* parent)
+    : DataWindow(title, parent), which_(which) {}
 
-QList<BuildingCheck> checks(const QString& numbersEnd) {
+void BuildingForm::addBuildingFields(const QList<Button>& buttons) {
+    addFields(BuildingFieldTable(which_));
+    addButtons(buttons);
+    enterChain().linkInOrder(boxes() << static_cast<QWidget*>(cmdSave()));
+
     using namespace BuildingRecord;
-    return {
-        {Building, false, "Building Name is missing! "},
-        {Owner, false, "Building Owner's Name is missing! "},
-        {Add1, false, "Building's main address is missing! "},
-        {City, false, "City Name is missing! "},
-        {State, false, "State / Province Name is missing! "},
-        {Zip, false, "Postal Code is missing! "},
-        {Agent, false, "Manager / Agent Name is missing! "},
-        {SqFeet, false, "Square Feet is missing! "},
-        {SqFeet, true, "Square Feet field must contain " + numbersEnd},
-        {Units, false, "Units in This Building is missing! "},
-        {Units, true, "Units in This Building field must contain " + numbersEnd},
+    const QString numbers = which_ == BuildingWindow::Add ? QStringLiteral("numbers only! ")
+                                                          : QStringLiteral("numbers! ");
+    checks_ = {
+        {txtBox(Building), Rule::NotEmpty, "Building Name is missing! "},
+        {txtBox(Owner), Rule::NotEmpty, "Building Owner's Name is missing! "},
+        {txtBox(Add1), Rule::NotEmpty, "Building's main address is missing! "},
+        {txtBox(City), Rule::NotEmpty, "City Name is missing! "},
+        {txtBox(State), Rule::NotEmpty, "State / Province Name is missing! "},
+        {txtBox(Zip), Rule::NotEmpty, "Postal Code is missing! "},
+        {txtBox(Agent), Rule::NotEmpty, "Manager / Agent Name is missing! "},
+        {txtBox(SqFeet), Rule::NotEmpty, "Square Feet is missing! "},
+        {txtBox(SqFeet), Rule::NumericOrEmpty, "Square Feet field must contain " + numbers, Select::Text},
+        {txtBox(Units), Rule::NotEmpty, "Units in This Building is missing! "},
+        {txtBox(Units), Rule::NumericOrEmpty, "Units in This Building field must contain " + numbers, Select::Text},
     };
 }
 
-}  // namespace
-
-const QList<BuildingCheck>& BuildingChecks(BuildingWindow window) {
-    static const QList<BuildingCheck> add = checks("numbers only! ");
-    static const QList<BuildingCheck> update = checks("numbers! ");
-    return window == BuildingWindow::Add ? add : update;
+bool BuildingForm::ValidateBuilding() {
+    return ValidateInOrder(checks_);
 }
 
-QStringList BuildingBoxTexts(const ControlArrays& window) {
-    QStringList texts;
-    for (int i = 0; i < BuildingRecord::kBoxCount; ++i) texts << window.txtBox(i)->text();
-    return texts;
+QList<QWidget*> BuildingForm::boxes() const {
+    return txtBoxRange(0, BuildingRecord::kBoxCount - 1);
 }
 
-bool ValidateBuildingBoxes(const ControlArrays& window, BuildingWindow which) {
-    for (const BuildingCheck& check : BuildingChecks(which)) {
-        QLineEdit* box = window.txtBox(check.box);
-        const QString text = box->text();
-        const bool fails = check.numeric ? !text.isEmpty() && !Num::IsNumeric(text) : text.isEmpty();
-        if (fails) return FailValidation(box, check.message, check.numeric);
-    }
-    return true;
+QStringList BuildingForm::boxTexts() const {
+    return fieldTexts(BuildingRecord::ColumnNames().mid(1));
+}
+
+void BuildingForm::clearBoxes() {
+    for (QLineEdit* box : txtBoxes()) PassOver([box] { box->clear(); });
 }

@@ -1,5 +1,6 @@
 #include "property/UnitRecord.h"
 
+#include "kit/RecordList.h"
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
 #include "store/NextRecordID.h"
@@ -127,25 +128,7 @@ QString MakeUnitID() {
 }
 
 QString CellText(const QVariant& value) {
-    if (value.isNull()) return QString();
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Num::DoubleText(value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return QString::number(value.toLongLong());
-    default:
-        break;
-    }
-    // The 24 flags of every row share two texts instead of holding a copy each.
-    static const QString yes = QStringLiteral("YES"), no = QStringLiteral("NO");
-    QString text = value.toString();
-    if (text == yes) return yes;
-    if (text == no) return no;
-    return text;
+    return ValueText(value);
 }
 
 }  // namespace UnitRecord

@@ -4,9 +4,9 @@
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
 #include "kit/Picker.h"
+#include "kit/StoreLoad.h"
 #include "kit/YesCheckBox.h"
 #include "platform/Files.h"
-#include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "store/modGlobal.h"
 
@@ -28,12 +28,22 @@ const QString kInServiceTip = QStringLiteral(" This unit is vacant and either oc
 
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 
+// Each box shows its column of the unit list; rent and deposit show as money.
+QList<Field> bound(QList<Field> table) {
+    for (Field& f : table) {
+        if (f.kind != FieldKind::Text) continue;
+        f.record = ColumnNames()[ColumnOfBox(f.index)];
+        if (f.index == RentRate || f.index == Deposit) f.format = FieldFormat::Money;
+    }
+    return table;
+}
+
 // Building and unit, left of the picture.
 QList<Field> unitFields() {
-    return {
+    return bound({
         {.label = " Building", .index = 0, .tooltip = kPickTip, .kind = FieldKind::List},
         {.label = " Unit Type", .index = 1, .tooltip = kPickTip, .kind = FieldKind::EditList,
-         .items = UnitWindow::UnitTypes()},
+         .items = UnitWindow::UnitTypes(), .record = QStringLiteral("UnitType")},
         {" Unit Number or Name", Unit, 25, kCentre},
         {" Square Feet", SqFeet, 25, kCentre},
         {" Rooms", Rooms, 25, kCentre},
@@ -43,12 +53,12 @@ QList<Field> unitFields() {
          .tooltip = kLevelTip, .labelTooltip = kLevelTip},
         {.label = " Parking Spaces", .index = ParkingSpaces, .maxLength = 25, .align = kCentre,
          .tooltip = kParkingTip, .labelTooltip = kParkingTip},
-    };
+    });
 }
 
 // The building's telephones, then rent and deposit, right of the picture.
 QList<Field> phoneAndRentFields() {
-    return {
+    return bound({
         {" Emergency Phone", Emergency, 25},
         {" Fire Department Phone", FireDept, 25},
         {" Police Department Phone", Police, 25},
@@ -58,16 +68,18 @@ QList<Field> phoneAndRentFields() {
         {" Manager FAX Phone", Phone3, 25},
         {" Rental Rate", RentRate, 10, Qt::AlignRight},
         {" Deposit Amount", Deposit, 40, Qt::AlignRight},
-    };
+    });
 }
 
-// The 24 check boxes in three columns of eight, in flag order (each with the tooltip of its kind).
+// The 24 check boxes in three columns of eight, in flag order (each with the tooltip of its
+// kind), each showing its flag column.
 QList<Field> checkFields() {
     QList<Field> table;
     for (int i = 0; i < kFlagCount; ++i) {
         table << Field{.label = AmenityFlags()[i].label, .index = i, .column = i / 8,
                        .kind = FieldKind::Check,
-                       .labelTooltip = i == kInServiceFlag ? kInServiceTip : QString()};
+                       .labelTooltip = i == kInServiceFlag ? kInServiceTip : QString(),
+                       .record = AmenityFlags()[i].column, .format = FieldFormat::Flag};
     }
     return table;
 }
@@ -91,27 +103,6 @@ GridGeometry checkGeometry() {
     g.columnGap = 1500;
     return g;
 }
-
-// The check of one field of a save: the message when it is empty and, for a number, the
-// field's own sentence when the numeric test rejects it. box -1 is the unit-type box.
-struct Check {
-    int box;
-    const char* missing;
-    const char* notNumber;
-};
-
-const Check kChecks[] = {
-    {-1, "Unit Type is missing! ", nullptr},
-    {Unit, "Unit Number is missing! ", nullptr},
-    {SqFeet, "Square Feet is missing! ", "Square Feet field contains invalid characters! "},
-    {Rooms, "Number of Rooms is missing! ", "Rooms field contains invalid characters! "},
-    {BR, "Number of Bed Rooms is missing! ", "Bed Rooms field contains invalid characters! "},
-    {Baths, "Number of Baths is missing! ", "Baths field contains invalid characters! "},
-    {Levels, "Level this unit is on is missing! ", nullptr},
-    {ParkingSpaces, "Number of Parking Spaces alloted to this unit is missing! ", nullptr},
-    {RentRate, "Rental Rate is missing! ", "Rental Rate field contains invalid characters! "},
-    {Deposit, "Deposit Amount is missing! ", "Deposit Amount field contains invalid characters! "},
-};
 
 }  // namespace
 
@@ -152,6 +143,32 @@ void UnitWindow::addUnitParts(const QList<Button>& buttons) {
     addHiddenList(2);
     addButtons(buttons);
 
+    // The checks of a save: each field filled, the numbers numeric, in this order.
+    const QString numbersOnly = QStringLiteral("This field must contain numbers only. ");
+    const auto number = [&](int box, const char* name) {
+        return FieldCheck{txtBox(box), Rule::Numeric,
+                          QString::fromUtf8(name) + QStringLiteral(" field contains invalid characters! ") + numbersOnly,
+                          Select::Text};
+    };
+    checks_ = {
+        {cboBox(1), Rule::NotEmpty, "Unit Type is missing! "},
+        {txtBox(Unit), Rule::NotEmpty, "Unit Number is missing! "},
+        {txtBox(SqFeet), Rule::NotEmpty, "Square Feet is missing! "},
+        number(SqFeet, "Square Feet"),
+        {txtBox(Rooms), Rule::NotEmpty, "Number of Rooms is missing! "},
+        number(Rooms, "Rooms"),
+        {txtBox(BR), Rule::NotEmpty, "Number of Bed Rooms is missing! "},
+        number(BR, "Bed Rooms"),
+        {txtBox(Baths), Rule::NotEmpty, "Number of Baths is missing! "},
+        number(Baths, "Baths"),
+        {txtBox(Levels), Rule::NotEmpty, "Level this unit is on is missing! "},
+        {txtBox(ParkingSpaces), Rule::NotEmpty, "Number of Parking Spaces alloted to this unit is missing! "},
+        {txtBox(RentRate), Rule::NotEmpty, "Rental Rate is missing! "},
+        number(RentRate, "Rental Rate"),
+        {txtBox(Deposit), Rule::NotEmpty, "Deposit Amount is missing! "},
+        number(Deposit, "Deposit Amount"),
+    };
+
     buildings_ = new Picker(cboBox(0), cboBox(2));
     buildings_->onChoose([this](int index) { chooseBuilding(index); });
 
@@ -176,38 +193,21 @@ void UnitWindow::chooseBuilding(int index) {
 }
 
 void UnitWindow::LoadBuildingPhones(const QString& buildingId) {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetBuildingPhones(buildingId);
-        Recordset& rs = *SharedRecordset;
-        // A building that is gone leaves no row to copy: the missing current row is reported.
-        if (rs.isEmpty()) throw RunError(ErrNo::NoCurrentRecord);
-        rs.moveFirst();
-        while (!rs.eof()) {
-            for (int i = 0; i < PhoneColumns().size(); ++i) txtBox(kFirstPhoneBox + i)->setText(rs.text(PhoneColumns()[i]));
-            rs.moveNext();
-        }
-        ReleaseSharedRecordset();
-        SetScreenPointer(Pointer::Default);
-    } catch (const RunError& e) {
-        ReleaseSharedRecordset();
-        RestoreDefaultPointer();
-        ShowErrorBox(e);
-    }
+    // A building that is gone leaves no row to copy: the missing current row is reported.
+    LoadFromStore([&] { return Store().GetBuildingPhones(buildingId); },
+                  [this](Recordset& rs) {
+                      rs.moveFirst();
+                      while (!rs.eof()) {
+                          for (int i = 0; i < PhoneColumns().size(); ++i)
+                              txtBox(kFirstPhoneBox + i)->setText(rs.text(PhoneColumns()[i]));
+                          rs.moveNext();
+                      }
+                  },
+                  {.missingRow = true});
 }
 
 bool UnitWindow::ValidateUnit() {
-    for (const Check& c : kChecks) {
-        QWidget* field = c.box < 0 ? static_cast<QWidget*>(cboBox(1)) : txtBox(c.box);
-        const QString text = c.box < 0 ? cboBox(1)->currentText() : txtBox(c.box)->text();
-        if (text.isEmpty()) return FailValidation(field, QString::fromUtf8(c.missing));
-        if (c.notNumber && !Num::IsNumeric(text))
-            return FailValidation(field,
-                                  QString::fromUtf8(c.notNumber) + QStringLiteral("This field must contain numbers only. "),
-                                  true);
-    }
-    return true;
+    return ValidateInOrder(checks_);
 }
 
 UnitEntry UnitWindow::unitEntry() const {
@@ -228,12 +228,4 @@ void UnitWindow::clearUnitFields() {
         cboBox(1)->setCurrentIndex(0);
         cboBox(1)->lineEdit()->setCursorPosition(0);
     });
-}
-
-void UnitWindow::setUnitType(const QString& text) {
-    QComboBox* box = cboBox(1);
-    const int entry = box->findText(text, Qt::MatchExactly);
-    box->setCurrentIndex(entry);
-    if (entry < 0) box->setEditText(text);
-    box->lineEdit()->setCursorPosition(0);  // a long type shows from its start
 }

@@ -4,6 +4,7 @@
 // the building picker with its telephones, the checks of a save and the first steps of Clear.
 
 #include "kit/DataWindow.h"
+#include "kit/FieldCheck.h"
 #include "property/UnitRecord.h"
 
 class Picker;
@@ -18,8 +19,8 @@ public:
     Picker* buildingPicker() const { return buildings_; }
     QLabel* imgBox() const { return imgBox_; }
 
-    // Fills the seven telephone boxes from the building's record. An error shows the error
-    // box; the boxes keep what was copied before it.
+    // Fills the seven telephone boxes from the building's record. An error (also a building
+    // that is gone) shows the error box; the boxes keep what was copied before it.
     void LoadBuildingPhones(const QString& buildingId);
 
     // The sixteen checks of a save, in order; the first failure shows its message, puts the
@@ -44,11 +45,10 @@ protected:
     // Clear's steps shared by both windows: every box emptied and unchecked, the first building
     // chosen again, the unit type emptied and then set to its first entry.
     void clearUnitFields();
-    // Shows a unit type as its text: the entry of that text, or the text alone.
-    void setUnitType(const QString& text);
 
 private:
     Picker* buildings_ = nullptr;
     QLabel* imgBox_ = nullptr;
     QList<Button> buttonOrder_;
+    QList<FieldCheck> checks_;
 };

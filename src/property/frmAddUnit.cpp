@@ -1,16 +1,13 @@
 #include "property/frmAddUnit.h"
 
 #include "kit/FocusChain.h"
-#include "kit/MessageRoads.h"
 #include "kit/Picker.h"
+#include "kit/StoreLoad.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 using namespace UnitRecord;
 
@@ -19,8 +16,6 @@ frmAddUnit::frmAddUnit(QWidget* parent) : UnitWindow(QStringLiteral("Add Unit"),
     setHelpTopic(QStringLiteral("units.htm"));
     setTabOrderList(unitTabOrder());
     setFocusOnOpen(cboBox(0));
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddUnit::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddUnit::cmdClear_Click);
 
     // Load: each step that fails is passed over.
     PassOver([] { NewRecordStore(); });
@@ -31,20 +26,9 @@ frmAddUnit::frmAddUnit(QWidget* parent) : UnitWindow(QStringLiteral("Add Unit"),
 }
 
 void frmAddUnit::LoadBuildingCombo() {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetBuildingList();
-        // The list is read from its first row without a test: no building is a missing row.
-        if (SharedRecordset->isEmpty()) throw RunError(ErrNo::NoCurrentRecord);
-        buildingPicker()->fill(*SharedRecordset, tables::Buildings["Building"], tables::Buildings["BuildingID"]);
-        ReleaseSharedRecordset();
-        SetScreenPointer(Pointer::Default);
-    } catch (const RunError& e) {
-        ReleaseSharedRecordset();
-        RestoreDefaultPointer();
-        ShowErrorBox(e);
-    }
+    // The list is read from its first row without a test: no building is a missing row.
+    LoadPicker(buildingPicker(), [] { return Store().GetBuildingList(); }, QStringLiteral("Building"),
+               QStringLiteral("BuildingID"), {.missingRow = true});
 }
 
 bool frmAddUnit::IsDuplicateUnit(const QString& unit, const QString& buildingId) {
@@ -66,32 +50,25 @@ bool frmAddUnit::IsDuplicateUnit(const QString& unit, const QString& buildingId)
     return true;
 }
 
-void frmAddUnit::cmdSave_Click() {
-    TrimFormTexts(this);
-    if (!ValidateUnit()) return;
-    TrapErrors(
-        [this] {
-            UnitArrays a = MakeUnitArrays(unitEntry(), Mismatch::LeaveZero);
-            const QString buildingId = buildingPicker()->id();
-            // The identifier is made before the duplicate test, so a refused number still
-            // takes one from the counter.
-            SetAddKeys(a, buildingId, MakeUnitID());
-            if (IsDuplicateUnit(a.fields[2], a.fields[kKeyElement36])) return;
-            const bool saved = Store().AddUnit(a.fields, a.amounts, a.counts);
-            RestoreDefaultPointer(this);
-            if (!saved) {
-                ShowRefusalBox(QStringLiteral("Unit Record was NOT Saved! "));
-                return;
-            }
-            const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                                  QStringLiteral("New Unit Record Saved! "),
-                                                  QStringLiteral("Do you want to add another Unit? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); });
-        },
-        &ShowErrorBox);
+void frmAddUnit::onSave() {
+    runSave({.refused = QStringLiteral("Unit Record was NOT Saved! "),
+             .done = QStringLiteral("New Unit Record Saved! "),
+             .another = QStringLiteral("Do you want to add another Unit? ")},
+            [this] {
+                TrimFormTexts(this);
+                if (!ValidateUnit()) return Stored::Stopped;
+                UnitArrays a = MakeUnitArrays(unitEntry(), Mismatch::LeaveZero);
+                const QString buildingId = buildingPicker()->id();
+                // The identifier is made before the duplicate test, so a refused number still
+                // takes one from the counter.
+                SetAddKeys(a, buildingId, MakeUnitID());
+                if (IsDuplicateUnit(a.fields[2], a.fields[kKeyElement36])) return Stored::Stopped;
+                return Store().AddUnit(a.fields, a.amounts, a.counts) ? Stored::Done : Stored::Refused;
+            },
+            &ShowErrorBox);
 }
 
-void frmAddUnit::cmdClear_Click() {
+void frmAddUnit::onClear() {
     clearUnitFields();
     PassOver([this] { FocusField(cboBox(0)); });
 }

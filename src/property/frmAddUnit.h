@@ -17,6 +17,7 @@ public:
     // "DUPLICATE UNIT" with the unit number selected. A store error is raised to the save.
     bool IsDuplicateUnit(const QString& unit, const QString& buildingId);
 
-    void cmdSave_Click();
-    void cmdClear_Click();
+protected:
+    void onSave() override;
+    void onClear() override;
 };

@@ -2,11 +2,9 @@
 
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
-#include "kit/MessageRoads.h"
 #include "kit/RecordList.h"
-#include "platform/MsgBox.h"
+#include "kit/StoreLoad.h"
 #include "platform/Pointer.h"
-#include "property/BuildingForm.h"
 #include "property/BuildingRecord.h"
 #include "store/modGlobal.h"
 
@@ -33,131 +31,76 @@ constexpr int kListHeightTwips = 2415;
 
 }  // namespace
 
-frmUpdateBuilding::frmUpdateBuilding(QWidget* parent) : DataWindow(QStringLiteral("Update Building"), parent) {
+frmUpdateBuilding::frmUpdateBuilding(QWidget* parent)
+    : BuildingForm(QStringLiteral("Update Building"), BuildingWindow::Update, parent) {
     // A store that cannot be made leaves the one in place; the window opens all the same.
     PassOver([] { NewRecordStore(); });
     SetScreenPointer(Pointer::Hourglass);
 
     lvBuildings_ = addList(QStringLiteral("lvBuildings"), buildingColumns(), kListHeightTwips);
-    addFields(BuildingFieldTable(BuildingWindow::Update));
+    addBuildingFields({Button::Save, Button::Delete, Button::Clear, Button::Exit});
     lblID_ = addHiddenLabel(QStringLiteral("lblID"));
-    addButtons({Button::Save, Button::Delete, Button::Clear, Button::Exit});
 
-    const QList<QWidget*> boxes = txtBoxRange(0, BuildingRecord::kBoxCount - 1);
     enterChain().setSelectOnArrival(true);
-    enterChain().linkInOrder(QList<QWidget*>(boxes) << cmdSave());
-    setTabOrderList(QList<QWidget*>{lvBuildings_} << boxes << cmdSave() << cmdDelete() << cmdClear()
-                                                  << cmdExit());
+    setTabOrderList(QList<QWidget*>{lvBuildings_} << boxes() << cmdSave() << cmdDelete() << cmdClear() << cmdExit());
     setFocusOnOpen(lvBuildings_);
 
     // Only the mouse chooses: the list takes no Enter, and its arrow keys fill nothing.
     connect(lvBuildings_, &RecordList::chosen, this, &frmUpdateBuilding::lvBuildings_Click);
-    connect(cmdSave(), &QPushButton::clicked, this, &frmUpdateBuilding::cmdSave_Click);
-    connect(cmdDelete(), &QPushButton::clicked, this, &frmUpdateBuilding::cmdDelete_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmUpdateBuilding::cmdClear_Click);
 
     SetScreenPointer(Pointer::Default);
     LoadBuildingList();
 }
 
-void frmUpdateBuilding::LoadBuildingList() {
-    TrapErrors(
-        [this] {
-            SetScreenPointer(Pointer::Hourglass);
-            lvBuildings_->clear();
-            SharedRecordset = Recordset();
-            SharedRecordset = Store().GetBuildings();
-            if (SharedRecordset->isEmpty()) {
-                ReleaseSharedRecordset();
-                ShowNotice(QStringLiteral("No Building Records Were Found! "), Msg::Exclamation);
-                return;
-            }
-            lvBuildings_->clear();
-            lvBuildings_->fill(*SharedRecordset, BuildingRecord::ColumnNames());
-            ReleaseSharedRecordset();
-            SetScreenPointer(Pointer::Default);
-        },
-        &ShowErrorBox);
+void frmUpdateBuilding::onReload() {
+    LoadList(lvBuildings_, [] { return Store().GetBuildings(); }, BuildingRecord::ColumnNames(),
+             {.notice = QStringLiteral("No Building Records Were Found! ")});
 }
 
 void frmUpdateBuilding::lvBuildings_Click(int row) {
+    if (row < 0) return;  // no row to show
     TrapErrors(
         [this, row] {
             SetScreenPointer(Pointer::Hourglass);
-            if (row < 0) throw RunError(ErrNo::ObjectNotSet);
             SharedListItem = lvBuildings_->rows()->index(row, 0);
             lblID_->setText(lvBuildings_->key(row));
-            for (int i = 0; i < BuildingRecord::kBoxCount; ++i) txtBox(i)->setText(lvBuildings_->cell(row, i + 1));
+            showRow(*lvBuildings_, row);
             FocusField(txtBox(0), true);
             SetScreenPointer(Pointer::Default);
         },
         &ShowErrorBox);
 }
 
-bool frmUpdateBuilding::ValidateBuilding() {
-    return ValidateBuildingBoxes(*this, BuildingWindow::Update);
+void frmUpdateBuilding::onSave() {
+    runSave({.refused = QStringLiteral("Building Record was NOT Updated! "),
+             .done = QStringLiteral("Building Record Updated! "),
+             .another = QStringLiteral("Do you want to update another Building record? "),
+             .reload = true},
+            [this] {
+                TrimFormTexts(this);
+                if (!RequireChosenRecord(lblID_, QStringLiteral("No Building record selected! "))) return Stored::Stopped;
+                if (!ValidateBuilding()) return Stored::Stopped;
+                const QStringList boxes = boxTexts();
+                const QStringList fields = BuildingRecord::MakeBuildingFields(boxes, lblID_->text());
+                const BuildingRecord::Numbers numbers = BuildingRecord::MakeNumbers(boxes);
+                return Store().UpdateBuilding(fields, numbers.sqFeet, numbers.units) ? Stored::Done : Stored::Refused;
+            });
 }
 
-void frmUpdateBuilding::cmdSave_Click() {
-    TrapErrors([this] {
-        TrimFormTexts(this);
-        if (!RequireChosenRecord(lblID_, QStringLiteral("No Building record selected! "))) return;
-        if (!ValidateBuilding()) return;
-        const QStringList boxes = BuildingBoxTexts(*this);
-        const QStringList fields = BuildingRecord::MakeBuildingFields(boxes, lblID_->text());
-        const BuildingRecord::Numbers numbers = BuildingRecord::MakeNumbers(boxes);
-        const bool updated = Store().UpdateBuilding(fields, numbers.sqFeet, numbers.units);
-        RestoreDefaultPointer(this);
-        if (!updated) {
-            ShowRefusalBox(QStringLiteral("Building Record was NOT Updated! "));
-            return;
-        }
-        LoadBuildingList();
-        const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                              QStringLiteral("Building Record Updated! "),
-                                              QStringLiteral("Do you want to update another Building record? "));
-        anotherOrClose(another, [this] { cmdClear_Click(); });
-    });
+void frmUpdateBuilding::onDelete() {
+    runDelete({.noChoice = QStringLiteral("No Building Record Selected! "),
+               .warningTitle = QStringLiteral("  ** WARNING **  BUILDING WITH UNITS"),
+               .warning = QStringLiteral("This Building has Units assigned to it! It can't be deleted until "
+                                         "all the Units are deleted. "),
+               .refused = QStringLiteral("Building Record was NOT Deleted! "),
+               .done = QStringLiteral("Building Record Deleted! "),
+               .another = QStringLiteral("Do you want to delete another Building record? ")},
+              lblID_, [](const QString& id) { return Store().FindBuildingWithUnits(id); },
+              [](const QString& id) { return Store().DeleteBuilding(id); });
 }
 
-void frmUpdateBuilding::cmdDelete_Click() {
-    // Each step that fails is passed over and the next one runs.
-    if (!RequireChosenRecord(lblID_, QStringLiteral("No Building Record Selected! "))) return;
-    SetScreenPointer(Pointer::Hourglass);
-    const QString id = lblID_->text();
-
-    PassOver([&id] {
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().FindBuildingWithUnits(id);
-    });
-    // A check that cannot be made counts as units found: nothing is deleted then.
-    bool hasUnits = true;
-    PassOver([&hasUnits] { hasUnits = !SharedRecordset->eof() && !SharedRecordset->bof(); });
-    ReleaseSharedRecordset();
-    if (hasUnits) {
-        ShowNotice(QStringLiteral("This Building has Units assigned to it! It can't be deleted until "
-                                  "all the Units are deleted. "),
-                   Msg::Exclamation, QStringLiteral("  ** WARNING **  BUILDING WITH UNITS"));
-        return;
-    }
-
-    bool deleted = false;
-    PassOver([&id, &deleted] { deleted = Store().DeleteBuilding(id); });
-    if (!deleted) {
-        ShowNotice(QStringLiteral("Building Record was NOT Deleted! "), Msg::Exclamation);
-        return;
-    }
-    cmdClear_Click();
-    LoadBuildingList();
-    RestoreDefaultPointer(this);
-    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
-                                          QStringLiteral("Building Record Deleted! "),
-                                          QStringLiteral("Do you want to delete another Building record? "));
-    if (!another) PassOver([this] { closeWindow(); });
-}
-
-void frmUpdateBuilding::cmdClear_Click() {
-    for (QLineEdit* box : txtBoxes()) PassOver([box] { box->clear(); });
+void frmUpdateBuilding::onClear() {
+    clearBoxes();
     lblID_->clear();
     PassOver([this] { lvBuildings_->setFocus(Qt::OtherFocusReason); });
 }

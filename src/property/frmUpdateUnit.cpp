@@ -3,13 +3,10 @@
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
+#include "kit/StoreLoad.h"
 #include "kit/Picker.h"
 #include "kit/YesCheckBox.h"
-#include "platform/Files.h"
-#include "platform/Money.h"
-#include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/Tables.h"
 #include "store/modGlobal.h"
 
 #include <QComboBox>
@@ -61,9 +58,6 @@ frmUpdateUnit::frmUpdateUnit(QWidget* parent) : UnitWindow(QStringLiteral("Updat
     setTabOrderList(QList<QWidget*>{lvUnits_} << unitTabOrder());
     setFocusOnOpen(lvUnits_);
     connect(lvUnits_, &RecordList::chosen, this, [this] { lvUnits_Choose(); });
-    connect(cmdSave(), &QPushButton::clicked, this, &frmUpdateUnit::cmdSave_Click);
-    connect(cmdDelete(), &QPushButton::clicked, this, &frmUpdateUnit::cmdDelete_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmUpdateUnit::cmdClear_Click);
 
     // Vacant and In Service start checked; the opening passes no focus on.
     for (int i : {kVacantFlag, kInServiceFlag}) {
@@ -86,64 +80,31 @@ frmUpdateUnit::frmUpdateUnit(QWidget* parent) : UnitWindow(QStringLiteral("Updat
 }
 
 void frmUpdateUnit::LoadBuildingCombo() {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetBuildingList();
-        if (SharedRecordset->bof() && SharedRecordset->eof()) {
-            ReleaseSharedRecordset();
-            ShowNotice(QStringLiteral("No Building Records Were Found! "), Msg::Exclamation);
-            return;
-        }
-        buildingPicker()->fill(*SharedRecordset, tables::Buildings["Building"], tables::Buildings["BuildingID"]);
-        ReleaseSharedRecordset();
-        SetScreenPointer(Pointer::Default);
-    } catch (const RunError& e) {
-        ReleaseSharedRecordset();
-        RestoreDefaultPointer();
-        ShowErrorBox(e);
-    }
+    LoadPicker(buildingPicker(), [] { return Store().GetBuildingList(); }, QStringLiteral("Building"),
+               QStringLiteral("BuildingID"), {.notice = QStringLiteral("No Building Records Were Found! ")});
 }
 
-void frmUpdateUnit::LoadUnitList() {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-        lvUnits_->clear();
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetUnitList();
-        if (!SharedRecordset->isEmpty())
-            lvUnits_->fill(*SharedRecordset, ColumnNames(), [](int, const QVariant& v) { return CellText(v); });
-        ReleaseSharedRecordset();
-        SetScreenPointer(Pointer::Default);
-    } catch (const RunError& e) {
-        RestoreDefaultPointer();
-        ShowErrorBox(e);
-    }
+void frmUpdateUnit::onReload() {
+    LoadList(lvUnits_, [] { return Store().GetUnitList(); }, ColumnNames());
 }
 
 void frmUpdateUnit::lvUnits_Choose() {
+    const int row = lvUnits_->selectedRow();
+    if (row < 0) return;  // no row to show
     SetScreenPointer(Pointer::Hourglass);
     const bool done = TrapErrors(
-        [this] {
-            const int row = lvUnits_->selectedRow();
-            if (row < 0) throw RunError(ErrNo::ObjectNotSet);
+        [this, row] {
             SharedListItem = lvUnits_->selectedItem();
-
             // Everything the choice needs is found before a field changes: the building by the
             // row's own BuildingID, since two buildings may share a name.
-            QStringList cells;
-            for (int c = 0; c < kColumnCount; ++c) cells << lvUnits_->cell(row, c);
-            const int building = buildingPicker()->ids()->findText(cells[kBuildingIdColumn], Qt::MatchExactly);
-            if (cells[kBuildingIdColumn].isEmpty() || building < 0)
+            const QString buildingId = lvUnits_->cell(row, kBuildingIdColumn);
+            const int building = buildingPicker()->ids()->findText(buildingId, Qt::MatchExactly);
+            if (buildingId.isEmpty() || building < 0)
                 throw RunError(ErrNo::InvalidPropertyValue,
                                QStringLiteral("The unit's building is not in the building list"));
 
             buildingPicker()->selectIndex(building);
-            setUnitType(cells[2]);
-            for (int b = 0; b <= kLastPhoneBox; ++b) txtBox(b)->setText(cells[ColumnOfBox(b)]);
-            txtBox(RentRate)->setText(Money::MoneyText(cells[ColumnOfBox(RentRate)]));
-            txtBox(Deposit)->setText(Money::MoneyText(cells[ColumnOfBox(Deposit)]));
-            for (int i = 0; i < kFlagCount; ++i) chkBox(i)->setFlagText(cells[kFirstFlagColumn + i]);
+            showRow(*lvUnits_, row);  // the unit type, the boxes (its own telephones) and the flags
             // The identifier last: lblID never names a unit whose fields are not shown.
             lblID_->setText(lvUnits_->key(row));
             FocusField(txtBox(Unit), true);
@@ -152,73 +113,37 @@ void frmUpdateUnit::lvUnits_Choose() {
     if (done) SetScreenPointer(Pointer::Default);
 }
 
-void frmUpdateUnit::cmdSave_Click() {
+void frmUpdateUnit::onSave() {
     if (!RequireChosenRecord(lblID_, kNoSelection)) return;
-    TrimFormTexts(this);
-    if (!ValidateUnit()) return;
-    TrapErrors(
-        [this] {
-            UnitArrays a = MakeUnitArrays(unitEntry(), Mismatch::Raise);
-            SetUpdateKeys(a, lblID_->text(), buildingPicker()->id());
-            const bool saved = Store().UpdateUnit(a.fields, a.amounts, a.counts);
-            RestoreDefaultPointer(this);
-            if (!saved) {
-                ShowRefusalBox(QStringLiteral("Unit Record was NOT Updated! "));
-                return;
-            }
-            LoadUnitList();
-            const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                                  QStringLiteral("Unit Record Updated! "),
-                                                  QStringLiteral("Do you want to update another Unit record? "));
-            if (another) {
-                anotherOrClose(true, [this] { cmdClear_Click(); });
-                return;
-            }
-            // No: the window closes without the hourglass.
-            Files::PumpEvents();
-            SetScreenPointer(Pointer::Default);
-            PassOver([this] { closeWindow(); });
-        },
-        &ShowErrorBox);
+    runSave({.refused = QStringLiteral("Unit Record was NOT Updated! "),
+             .done = QStringLiteral("Unit Record Updated! "),
+             .another = QStringLiteral("Do you want to update another Unit record? "),
+             .reload = true,
+             .hourglassOnClose = false},
+            [this] {
+                TrimFormTexts(this);
+                if (!ValidateUnit()) return Stored::Stopped;
+                UnitArrays a = MakeUnitArrays(unitEntry(), Mismatch::Raise);
+                SetUpdateKeys(a, lblID_->text(), buildingPicker()->id());
+                return Store().UpdateUnit(a.fields, a.amounts, a.counts) ? Stored::Done : Stored::Refused;
+            },
+            &ShowErrorBox);
 }
 
-void frmUpdateUnit::cmdDelete_Click() {
-    if (!RequireChosenRecord(lblID_, kNoSelection)) return;
-    const QString unitId = lblID_->text();
-    SetScreenPointer(Pointer::Hourglass);
-
-    // An occupied unit stays, and so does one whose occupancy cannot be told.
-    bool occupied = true;
-    PassOver([&] {
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().FindOccupiedUnit(unitId);
-        occupied = !(SharedRecordset->eof() || SharedRecordset->bof());
-    });
-    ReleaseSharedRecordset();
-    if (occupied) {
-        ShowNotice(QStringLiteral("This Unit is NOT Vacant! It can't be deleted until "
-                                  "the Renter is assigned to another Unit and this Unit is "
-                                  "updated to Vacant or the Renter's account is closed out. "),
-                   Msg::Exclamation, QStringLiteral("  ** WARNING **  OCCUPIED UNIT"));
-        return;
-    }
-
-    bool deleted = false;
-    PassOver([&] { deleted = Store().DeleteUnit(unitId); });
-    if (!deleted) {
-        ShowNotice(QStringLiteral("Unit Record was NOT Deleted! "), Msg::Exclamation);
-        return;
-    }
-    cmdClear_Click();
-    LoadUnitList();
-    RestoreDefaultPointer(this);
-    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
-                                          QStringLiteral("Unit Record Deleted! "),
-                                          QStringLiteral("Do you want to delete another Unit record? "));
-    if (!another) PassOver([this] { closeWindow(); });
+void frmUpdateUnit::onDelete() {
+    runDelete({.noChoice = kNoSelection,
+               .warningTitle = QStringLiteral("  ** WARNING **  OCCUPIED UNIT"),
+               .warning = QStringLiteral("This Unit is NOT Vacant! It can't be deleted until "
+                                         "the Renter is assigned to another Unit and this Unit is "
+                                         "updated to Vacant or the Renter's account is closed out. "),
+               .refused = QStringLiteral("Unit Record was NOT Deleted! "),
+               .done = QStringLiteral("Unit Record Deleted! "),
+               .another = QStringLiteral("Do you want to delete another Unit record? ")},
+              lblID_, [](const QString& id) { return Store().FindOccupiedUnit(id); },
+              [](const QString& id) { return Store().DeleteUnit(id); });
 }
 
-void frmUpdateUnit::cmdClear_Click() {
+void frmUpdateUnit::onClear() {
     clearUnitFields();
     PassOver([this] { cboBox(2)->setCurrentIndex(0); });
     lblID_->clear();

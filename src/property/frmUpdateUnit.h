@@ -23,14 +23,17 @@ public:
 
     void LoadBuildingCombo();
     // Empties the list and fills it with every unit; nothing else in the window changes.
-    void LoadUnitList();
+    void LoadUnitList() { onReload(); }
 
     // Choosing a row (a click, or Enter): every field shows the row's unit and lblID names it.
     // A choice that cannot be completed changes nothing.
     void lvUnits_Choose();
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdClear_Click();
+
+protected:
+    void onReload() override;
+    void onSave() override;
+    void onDelete() override;
+    void onClear() override;
 
 private:
     RecordList* lvUnits_ = nullptr;

@@ -50,8 +50,15 @@ bool SqlRecordStore::UpdateContractor(const Texts& contractorFields) {
     return true;
 }
 
+// A contractor that an open work order or an open change order still names stays: those orders
+// would otherwise name nobody, and a change order could no longer be issued to them.
 bool SqlRecordStore::DeleteContractor(const QString& contractorId) {
     sql::Transaction tx(db());
+    if (!db().scalar("SELECT 1 FROM tblWorkOrders WHERE ContractorID = ? AND IsOpenOrder = 'YES'"
+                     " UNION ALL SELECT 1 FROM tblChangeOrders WHERE ContractorID = ? AND IsOpenOrder = 'YES'",
+                     {text(contractorId), text(contractorId)})
+             .isNull())
+        return false;
     if (db().exec("DELETE FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}) != 1) return false;
     tx.commit();
     return true;
@@ -87,13 +94,22 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
 
     values << text(QStringLiteral("YES"));  // stored open
 
+    // An order names a unit of its building and a stored contractor, and sets the unit's
+    // service to "YES" or "NO"; any other is refused and nothing is stored.
+    if (unitId.isEmpty() || (inService != QLatin1String("YES") && inService != QLatin1String("NO"))) return false;
+    const QString buildingId = at(workOrderFields, 1, kWorkOrderFields);
+    const QString contractorId = at(workOrderFields, 8, kWorkOrderFields);
+
     return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db) {
+        if (db.scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+                .isNull())
+            return false;
+        if (db.scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
         values[5] = unitType(db, unitId);
         static const QStringList columns = tables::WorkOrders.namesExcept({"CloseDate"});
         rows::insert(db, tables::WorkOrders, columns, values);
-        if (inService == QLatin1String("YES") || inService == QLatin1String("NO"))
-            rows::update(db, tables::Units, {tables::Units["InService"]}, {text(inService)}, tables::Units["UnitID"],
-                         text(unitId));
+        rows::update(db, tables::Units, {tables::Units["InService"]}, {text(inService)}, tables::Units["UnitID"],
+                     text(unitId));
         return true;
     });
 }
@@ -144,10 +160,19 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
 
     values << text(QStringLiteral("YES"));  // stored open
 
+    // A change order, like its work order, names a unit of its building and a stored contractor.
+    if (unitId.isEmpty()) return false;
+    const QString buildingId = at(changeOrderFields, 1, kChangeOrderFields);
+    const QString contractorId = at(changeOrderFields, 9, kChangeOrderFields);
+
     return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db) {
         if (db.scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'", {text(workOrderId)})
                 .isNull())
             return false;
+        if (db.scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
+                .isNull())
+            return false;
+        if (db.scalar("SELECT 1 FROM tblContractors WHERE ContractorID = ?", {text(contractorId)}).isNull()) return false;
         values[6] = unitType(db, unitId);
         rows::insert(db, tables::ChangeOrders, tables::ChangeOrders.names(), values);
         return true;

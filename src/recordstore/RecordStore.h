@@ -94,6 +94,10 @@ private:
     // runs its checks (False refuses), the insert and what goes with it, and the kind's counter
     // is advanced to the identifier's number before the commit.
     bool addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store);
+    // The unit's Unit, UnitID, Building and BuildingID when the vacant-unit lists would offer it
+    // (lettableUnit), or whatever its state (unitRow); no row otherwise.
+    Recordset lettableUnit(const QString& unitId);
+    Recordset unitRow(const QString& unitId);
 
     QString databasePath_;
     QString appFolder_;

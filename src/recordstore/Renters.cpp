@@ -36,24 +36,24 @@ void occupyUnit(sql::Database& db, const QString& unitId, const QString& fullNam
 
 }  // namespace
 
-// Element 33 names the unit to let, which must exist and be free; an empty element 33 stores
-// the renter without a unit. The building is the unit's own.
+// Element 33 names the unit to let: only a unit that the vacant-unit lists offer (vacant, in
+// service, held by no renter). An empty or unknown unit is refused, so no renter is stored
+// without the unit it occupies. The building identifier is the unit's own.
 bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renterFields, const QDate& date) {
     const QString id = at(renterFields, 31, kRenterFields);
     const QString fullName = at(renterFields, 32, kRenterFields);
     const QString unitId = at(renterFields, 33, kRenterFields);
     const QString mailBox = at(renterFields, 34, kRenterFields);
-    QString buildingId = at(renterFields, 35, kRenterFields);
+    (void)at(renterFields, 35, kRenterFields);  // the building identifier sent: the unit's own is stored
     QVariantList values{text(id)};
     values << renterValues(renterFields, renterAmounts, date);
     values << amount(at(renterAmounts, 7, kRenterAmounts)) << amount(at(renterAmounts, 8, kRenterAmounts));
+    if (unitId.isEmpty()) return false;
 
     return addNewRecord(Counter::Renter, id, [&](sql::Database& db) {
-        if (!unitId.isEmpty()) {
-            const QVariant unitBuilding = db.scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
-            if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
-            buildingId = unitBuilding.toString();
-        }
+        const Recordset unit = lettableUnit(unitId);
+        if (unit.isEmpty()) return false;
+        const QString buildingId = unit.value(QStringLiteral("BuildingID")).toString();
         values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName);
         // RenterID .. FullName: the accounts' UtilitiesFee, LateFee and LastPayDate stay empty.
         static const QStringList columns = tables::Renters.namesExcept({"UtilitiesFee", "LateFee", "LastPayDate"});
@@ -63,32 +63,36 @@ bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renter
     });
 }
 
-// Element 33 names the renter's unit: when it differs from the stored one the renter moves
-// there (it must exist and be free) and the old unit is given back. Tax and BalDue are taken
-// only while no statement or payment has been stored for the renter: after that the balance
-// is the accounts' and the recomputed move-in total would overwrite it.
+// Element 33 names the renter's unit; an empty or unknown one is refused. The record names
+// that unit by the unit's own row (Building, Unit, BuildingID), so a typed unit number is never
+// stored beside another unit's identifier. When it differs from the stored unit the renter
+// moves there, which must be a unit the vacant-unit lists offer, and the old unit is given
+// back. Tax and BalDue are taken only while no statement or payment has been stored for the
+// renter: after that the balance is the accounts' and the recomputed move-in total would
+// overwrite it.
 bool SqlRecordStore::UpdateRenter(const Amounts& renterAmounts, const Texts& renterFields, const QDate& date) {
     const QString id = at(renterFields, 31, kRenterFields);
     const QString fullName = at(renterFields, 32, kRenterFields);
-    const QString sentUnitId = at(renterFields, 33, kRenterFields);
+    const QString unitId = at(renterFields, 33, kRenterFields);
     const QString mailBox = at(renterFields, 35, kRenterFields);
     QVariantList values = renterValues(renterFields, renterAmounts, date);
     const float tax = at(renterAmounts, 7, kRenterAmounts);
     const float balance = at(renterAmounts, 8, kRenterAmounts);
+    if (unitId.isEmpty()) return false;
 
     sql::Transaction tx(db());
-    const Recordset current = read("SELECT UnitID, BuildingID FROM tblRenters WHERE RenterID = ?", {text(id)});
+    const Recordset current = read("SELECT UnitID FROM tblRenters WHERE RenterID = ?", {text(id)});
     if (current.isEmpty()) return false;
     const QString currentUnitId = current.value(0).toString();
-    QString buildingId = current.value(1).toString();
-    const QString unitId = sentUnitId.isEmpty() ? currentUnitId : sentUnitId;
-    if (unitId != currentUnitId) {
-        const QVariant unitBuilding = db().scalar("SELECT BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
-        if (unitBuilding.isNull() || unitIsOccupied(unitId)) return false;
-        buildingId = unitBuilding.toString();
-        giveBackUnit(db(), currentUnitId);
-    }
-    values << text(mailBox) << text(unitId) << text(buildingId) << text(fullName);
+    const bool moving = unitId != currentUnitId;
+    const Recordset unit = moving ? lettableUnit(unitId) : unitRow(unitId);
+    if (unit.isEmpty()) return false;
+    if (moving) giveBackUnit(db(), currentUnitId);
+    // Building (element 28) and Unit (element 30) as the unit's row names them.
+    values[28] = text(unit.value(QStringLiteral("Building")).toString());
+    values[30] = text(unit.value(QStringLiteral("Unit")).toString());
+    values << text(mailBox) << text(unitId) << text(unit.value(QStringLiteral("BuildingID")).toString())
+           << text(fullName);
     // LName .. OtherFee, then MailBox .. FullName: Tax and BalDue follow below.
     static const QStringList columns = tables::Renters.names(1, tables::Renters.at("OtherFee")) +
                                        tables::Renters.names(tables::Renters.at("MailBox"), tables::Renters.at("FullName"));
@@ -134,15 +138,15 @@ bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float /*balance
     const QString renterId = at(closeOutFields, 12, kCloseOutFields);
     QVariantList values{text(id), text(renterId)};
     for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
-    values << text(at(closeOutFields, 13, kCloseOutFields)) << text(renterId) << storeval::date(date);
+    values << text(at(closeOutFields, 13, kCloseOutFields)) << QVariant() << storeval::date(date);  // Balance: read at closing
 
     return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db) {
         const QVariant unitId =
             db.scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         if (unitId.isNull()) return false;
-        // The balance as it stands now, in place of the renter's identifier held for it.
-        values[values.size() - 2] = db.scalar("SELECT BalDue FROM tblRenters WHERE RenterID = ?", {text(renterId)});
-        rows::insert(db, tables::CloseOuts, tables::CloseOuts.names(), values);
+        QVariantList row = values;
+        row[row.size() - 2] = db.scalar("SELECT BalDue FROM tblRenters WHERE RenterID = ?", {text(renterId)});
+        rows::insert(db, tables::CloseOuts, tables::CloseOuts.names(), row);
         db.exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
                 {text(id), text(renterId)});
         db.exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(renterId)});

@@ -27,11 +27,12 @@ const QStringList& unitListColumns() {
     return names;
 }
 
-// Units that can be let: vacant, in service and held by no renter.
-#define VACANT_UNITS                                                                             \
-    "SELECT Unit, UnitID, Building, BuildingID FROM tblUnits u"                                  \
-    " WHERE Vacant = 'YES' AND InService = 'YES' AND Renter = ''"                                 \
+// Units that can be let: vacant, in service and held by no renter. The vacant-unit lists and
+// the renter saves share this one rule, so a renter gets only a unit the lists would offer.
+#define LETTABLE_UNIT                                                                            \
+    " Vacant = 'YES' AND InService = 'YES' AND Renter = ''"                                       \
     " AND NOT EXISTS (SELECT 1 FROM tblRenters r WHERE r.UnitID = u.UnitID)"
+#define VACANT_UNITS "SELECT Unit, UnitID, Building, BuildingID FROM tblUnits u WHERE" LETTABLE_UNIT
 
 }  // namespace
 
@@ -40,6 +41,14 @@ bool SqlRecordStore::unitIsOccupied(const QString& unitId) {
                         " UNION ALL SELECT 1 FROM tblRenters WHERE UnitID = ?1 AND UnitID <> '' LIMIT 1",
                         {text(unitId)})
                 .isNull();
+}
+
+Recordset SqlRecordStore::lettableUnit(const QString& unitId) {
+    return read(VACANT_UNITS " AND u.UnitID = ?", {text(unitId)});
+}
+
+Recordset SqlRecordStore::unitRow(const QString& unitId) {
+    return read("SELECT Unit, UnitID, Building, BuildingID FROM tblUnits WHERE UnitID = ?", {text(unitId)});
 }
 
 // Element 36 names the unit's building, element 37 the new unit; the building must exist.

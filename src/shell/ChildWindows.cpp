@@ -4,6 +4,10 @@
 #include "accounting/frmAddInvoice.h"
 #include "accounting/frmAddPayment.h"
 #include "kit/DataWindow.h"
+#include "maintenance/frmAddChangeOrder.h"
+#include "maintenance/frmAddContractor.h"
+#include "maintenance/frmAddWorkOrder.h"
+#include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateBuilding.h"
@@ -11,6 +15,7 @@
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
 #include "tenancy/frmAddCloseOut.h"
+#include "tenancy/frmAddRenter.h"
 
 #include <QHash>
 
@@ -25,6 +30,11 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddInvoice", [] { return new frmAddInvoice; }},
         {"frmAddPayment", [] { return new frmAddPayment; }},
         {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
+        {"frmAddContractor", [] { return new frmAddContractor; }},
+        {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
+        {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
+        {"frmAddChangeOrder", [] { return new frmAddChangeOrder; }},
+        {"frmAddRenter", [] { return new frmAddRenter; }},
     };
     return factories.value(name);
 }

@@ -116,6 +116,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(mdiArea_);
     buildMenus();
     // The Reports items have no command of their own here: the reports bind them by name.
+    BindReportsMenu(this);
     buildStatusBar();
     qApp->installEventFilter(this);
     // The active child window's buttons take their access keys before the menu bar.
@@ -168,7 +169,6 @@ void frmMain::buildMenus() {
         connect(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
     }
     windowsMenu_ = menus.value(QStringLiteral("mnuWindows"));
-    BindReportsMenu(this);
     connect(windowsMenu_, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
 }
 

@@ -8,7 +8,7 @@
 #include "kit/RecordList.h"
 #include "platform/Recordset.h"
 #include "platform/RunError.h"
-#include "support/Fixtures.h"
+#include "support/WindowFixture.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -33,28 +33,28 @@ public:
     int saves = 0;
 
     void LoadList(const QList<QVariantList>& rows);
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdClear_Click();
     void lvThings_Choose(int row);
+
+protected:
+    void onSave() override;
+    void onDelete() override;
+    void onClear() override;
 
 private:
     bool ValidateThing();
 };
 
-// A temporary application folder with the two pictures, the business name, United States
-// formats, recorded message boxes and the window shown and active.
-class KitTest : public ::testing::Test {
+// The window fixture (an application folder without a database) with the two pictures of its
+// own, and the window shown and active.
+class KitTest : public WindowFixture {
 protected:
+    KitTest() : WindowFixture(QStringLiteral("Velmora Rentals"), false) {}
     void SetUp() override;
     void TearDown() override;
     void open(bool selectOnArrival = false);
     static void writeIcon(const QString& path, const QColor& color);
 
-    std::unique_ptr<TempAppFolder> folder;
-    std::unique_ptr<MsgRecorder> boxes;
     std::unique_ptr<KitTestWindow> w;
-    QLocale savedLocale;
 };
 
 inline const QStringList kThingFields{"ThingID", "Name", "SqFeet", "Rate"};

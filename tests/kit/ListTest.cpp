@@ -94,13 +94,15 @@ TEST_F(KitTest, ClickOrEnterChoosesARowArrowsOnlyMoveTheHighlight) {
     EXPECT_TRUE(boxes->empty());
 }
 
-TEST_F(KitTest, ClickInAnEmptyListFindsNoRow) {
+TEST_F(KitTest, ClickOrEnterInAnEmptyListDoesNothing) {
     open();
+    w->txtBox(0)->setText("kept");
     QTest::mouseClick(w->lvThings->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().text, "91 - Object variable or With block variable not set");
-    EXPECT_EQ(boxes->last().title, "Tenvora");
+    w->lvThings->setFocus();
+    QTest::keyClick(w->lvThings, Qt::Key_Return);
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
     EXPECT_EQ(w->lblID->text(), "");
+    EXPECT_EQ(w->txtBox(0)->text(), "kept");
 }
 
 TEST_F(KitTest, SortRuleReversesTheListsOneOrderAndSortsOnceAsText) {

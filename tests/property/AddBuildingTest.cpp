@@ -87,26 +87,6 @@ TEST_F(AddBuilding, OpensFromTheFileMenuWithCaptionHeaderBoxesButtonsAndStatusBa
     EXPECT_TRUE(w->txtBox(0)->hasFocus());
 }
 
-TEST_F(AddBuilding, TabWalksTheBoxesThenTheButtons) {
-    ASSERT_TRUE(open());
-    QList<QWidget*> want = w->txtBoxRange(0, 19);
-    want << w->cmdSave() << w->cmdHelp() << w->cmdClear() << w->cmdExit();
-    for (int i = 0; i + 1 < want.size(); ++i) {
-        want[i]->setFocus();
-        QTest::keyClick(want[i], Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), want[i + 1]) << "after " << want[i]->objectName().toStdString();
-    }
-}
-
-TEST_F(AddBuilding, HelpOpensTheBuildingsTopic) {
-    ASSERT_TRUE(open());
-    LaunchRecorder launches;
-    QTest::mouseClick(w->cmdHelp(), Qt::LeftButton);
-    ASSERT_EQ(launches.launches().size(), 1);
-    EXPECT_TRUE(launches.launches()[0].arguments.join(" ").endsWith("help/buildings.htm"));
-    EXPECT_TRUE(boxes->empty());
-}
-
 class AddBuildingChecks : public AddBuilding, public testing::WithParamInterface<ValidationCase> {};
 
 TEST_P(AddBuildingChecks, FirstFailureOnlyWithItsMessageAndFocus) {

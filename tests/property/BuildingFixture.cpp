@@ -43,21 +43,9 @@ QStringList TypedToFail(const ValidationCase& c) {
     return typed;
 }
 
-void BuildingFixture::SetUp() {
-    folder = std::make_unique<TempAppFolder>();
-    CompanySettings.Business = kBusiness;
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    boxes = std::make_unique<MsgRecorder>();
-}
-
 void BuildingFixture::TearDown() {
     main.reset();
-    settle();
-    boxes.reset();
-    QLocale::setDefault(savedLocale);
-    CompanySettings = {};
-    folder.reset();
+    WindowFixture::TearDown();
 }
 
 DataWindow* BuildingFixture::openByMenu(const QString& action, const QString& window) {
@@ -78,11 +66,6 @@ DataWindow* BuildingFixture::openByMenu(const QString& action, const QString& wi
 
 QWidget* BuildingFixture::child(const QString& window) const {
     return main ? main->child(window) : nullptr;
-}
-
-void BuildingFixture::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
 }
 
 QList<QVariantMap> BuildingFixture::storedBuildings() const {

@@ -1,11 +1,10 @@
 #pragma once
 
-// What the building window tests share: an application folder with a new database, recorded
-// message boxes, the business name, United States formats, the main window, and reading the
-// buildings back through a second connection.
+// What the building window tests share beside the window fixture: the main window, and reading
+// the buildings back through a second connection.
 
 #include "kit/DataWindow.h"
-#include "support/Fixtures.h"
+#include "support/WindowFixture.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -40,17 +39,15 @@ inline void PrintTo(const ValidationCase& c, std::ostream* os) {
     *os << "txtBox(" << c.box << ") typed \"" << c.typed << '"';
 }
 
-class BuildingFixture : public ::testing::Test {
+class BuildingFixture : public WindowFixture {
 protected:
-    void SetUp() override;
+    BuildingFixture() : WindowFixture(kBusiness) {}
     void TearDown() override;
 
     // The main window, shown and active, with the child window opened by its menu command.
     DataWindow* openByMenu(const QString& action, const QString& window);
     // The child window of that class in the main window, or null.
     QWidget* child(const QString& window) const;
-    // Deletes what is waiting to be deleted (closed windows).
-    static void settle();
 
     // The stored buildings in the store's order, each row the 21 columns by name.
     QList<QVariantMap> storedBuildings() const;
@@ -62,8 +59,5 @@ protected:
     static void type(DataWindow* w, const QStringList& boxes);
     static void press(QWidget* w, Qt::Key key);
 
-    std::unique_ptr<TempAppFolder> folder;
-    std::unique_ptr<MsgRecorder> boxes;
     std::unique_ptr<frmMain> main;
-    QLocale savedLocale;
 };

@@ -1,6 +1,8 @@
 // The building record without a window: the array, the two numbers and the identifier.
 #include "property/BuildingRecord.h"
 #include "platform/RunError.h"
+#include "store/modGlobal.h"
+#include "support/Fixtures.h"
 #include "support/RaisedError.h"
 
 #include <QLocale>
@@ -30,11 +32,13 @@ QStringList sampleBoxes() {
 
 }  // namespace
 
-TEST(BuildingRecord, ColumnsComeInTheOrderOfTheList) {
-    EXPECT_EQ(ColumnNames(), (QStringList{"BuildingID", "Building", "Owner", "Add1", "Add2", "City", "State", "Zip",
-                                          "Country", "Agent", "InsuranceCo", "SqFeet", "Units", "Emergency",
-                                          "FireDept", "Police", "Maintenance", "Phone1", "Phone2", "Phone3",
-                                          "Phone4"}));
+TEST(BuildingRecord, ColumnsAreTheStoresBuildingListColumns) {
+    TempAppFolder folder;
+    folder.newStore();
+    const QStringList stored = Store().GetBuildings().columns();
+    EXPECT_EQ(ColumnNames(), stored);
+    ASSERT_EQ(stored.size(), kBoxCount + 1);
+    EXPECT_EQ(stored.first(), "BuildingID");
 }
 
 TEST(BuildingRecord, FieldsLeaveOutTheNumbersAndEndWithTheIdentifierAndAnEmptyElement) {

@@ -3,6 +3,8 @@
 #include "property/UnitRecord.h"
 #include "platform/Money.h"
 #include "platform/RunError.h"
+#include "store/modGlobal.h"
+#include "support/Fixtures.h"
 #include "support/RaisedError.h"
 
 #include <QLocale>
@@ -36,14 +38,10 @@ UnitEntry sampleEntry() {
 
 }  // namespace
 
-TEST(UnitRecord, ColumnsComeInTheOrderOfTheUnitList) {
-    const QStringList expected{
-        "UnitID", "Building", "UnitType", "Unit", "SqFeet", "Rooms", "BR", "Baths", "Levels", "ParkingSpaces",
-        "Emergency", "FireDept", "Police", "Maintenance", "Phone1", "Phone2", "Phone3", "RentRate", "Deposit",
-        "CHA", "Appliances", "Furnished", "Spa", "ParkingCovered", "Cable", "Deck", "FP", "Fenced", "Club", "Pool",
-        "Tennis", "Golf", "Gated", "WD", "CF", "PG", "IA", "AlarmSys", "Pets", "BC", "Patrol", "Vacant",
-        "InService", "BuildingID"};
-    EXPECT_EQ(ColumnNames(), expected);
+TEST(UnitRecord, ColumnsAreTheStoresUnitListColumns) {
+    TempAppFolder folder;
+    folder.newStore();
+    EXPECT_EQ(ColumnNames(), Store().GetUnitList().columns());
     EXPECT_EQ(ColumnNames().size(), kColumnCount);
     EXPECT_EQ(ColumnNames()[kBuildingIdColumn], "BuildingID");
     // Each box shows its own column; the telephones are the building's seven, Phone4 not among them.

@@ -16,21 +16,13 @@ WatchedStore& WatchTheStore() {
 }
 
 void UnitWindowTest::SetUp() {
-    folder = std::make_unique<TempAppFolder>();
-    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    boxes = std::make_unique<MsgRecorder>();
+    WindowFixture::SetUp();
     folder->newStore();
 }
 
 void UnitWindowTest::TearDown() {
     window.reset();
-    boxes.reset();
-    folder.reset();
-    CompanySettings = {};
-    SetScreenPointer(Pointer::Default);
-    QLocale::setDefault(savedLocale);
+    WindowFixture::TearDown();
 }
 
 QString UnitWindowTest::addBuilding(const QString& name, const QString& tag) {

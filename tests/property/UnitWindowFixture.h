@@ -1,16 +1,15 @@
 #pragma once
 
-// What the unit window tests share: an application folder with a new database, the business
-// name, United States formats, recorded message boxes, buildings and units seeded through the
-// store, the stored rows read back through a second connection, and a store that can be made
-// to fail.
+// What the unit window tests share beside the window fixture: buildings and units seeded
+// through the store, the stored rows read back through a second connection, and a store that
+// can be made to fail.
 
 #include "platform/RunError.h"
 #include "property/UnitRecord.h"
 #include "property/UnitWindow.h"
 #include "store/IRecordStore.h"
 #include "support/ForwardingStore.h"
-#include "support/Fixtures.h"
+#include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QHash>
@@ -54,7 +53,7 @@ private:
 // they load, so this comes after the window is open).
 WatchedStore& WatchTheStore();
 
-class UnitWindowTest : public ::testing::Test {
+class UnitWindowTest : public WindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -82,10 +81,7 @@ protected:
     // Valid texts in the sixteen boxes and the unit type (the telephones are left as they are).
     static void fillValid(UnitWindow* w, const QString& unit = QStringLiteral("2b"));
 
-    std::unique_ptr<TempAppFolder> folder;
-    std::unique_ptr<MsgRecorder> boxes;
     std::unique_ptr<UnitWindow> window;
-    QLocale savedLocale;
 };
 
 // The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.

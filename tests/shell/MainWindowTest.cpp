@@ -302,12 +302,21 @@ TEST(MainWindow, CommandsWithoutARecordCheckAskNothingAndOpeningCascadesTheChild
     w.show();
     MsgRecorder boxes;
     g_kindsAsked.clear();
-    for (const char* name : {"mnuFileAddContractor", "mnuFileAddPasswordProtection", "mnuUtilsDisablePassword",
+    for (const char* name : {"mnuFileAddPasswordProtection", "mnuUtilsDisablePassword",
                              "mnuAcctgCreditCard"})
         item(w, name)->trigger();
     EXPECT_TRUE(g_kindsAsked.isEmpty());
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
     EXPECT_TRUE(boxes.empty());
+
+    // Add Contractor opens its window without a check.
+    item(w, "mnuFileAddContractor")->trigger();
+    EXPECT_TRUE(g_kindsAsked.isEmpty());
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    EXPECT_EQ(w.workspace()->subWindowList()[0]->widget()->objectName(), "frmAddContractor");
+    w.workspace()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.workspace()->subWindowList().isEmpty());
 
     item(w, "mnuFileAddBuilding")->trigger();
     ASSERT_EQ(w.workspace()->subWindowList().size(), 1);

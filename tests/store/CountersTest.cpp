@@ -19,22 +19,30 @@ QString id(const char* prefix, int n) {
     return QString::fromLatin1(prefix) + QString::number(n);
 }
 
-// Records the later kinds need: building B-1, unit U-1, renters
-// (none of the numbers the test stores) owing nothing, work order WO-1.
+// A renter numbered n owing nothing, in a new vacant unit of its own: a renter needs a unit.
+bool addRenterInOwnUnit(IRecordStore& s, int n, int unitNumber) {
+    const QString unitId = id("U-", unitNumber);
+    s.AddUnit(unitFieldsAdd("B-1", unitId), unitAmounts(), unitCounts());
+    return s.AddRenter(renterAmounts(0, 0), renterFieldsAdd(id("R-", n), unitId, "B-1"), QDate(2024, 1, 1));
+}
+
+// Records the later kinds need: building B-1, unit U-1, renters in
+// units U-2, U-4, U-6, U-8 and U-9 (none of the numbers the test stores), contractor C-1,
+// work order WO-1.
 void addPrerequisites(IRecordStore& s) {
     ASSERT_TRUE(s.AddBuilding(buildingFields("B-1"), 1, 1));
     ASSERT_TRUE(s.AddUnit(unitFieldsAdd("B-1", "U-1"), unitAmounts(), unitCounts()));
-    for (int n : {1, 2, 4, 6, 7})
-        ASSERT_TRUE(s.AddRenter(renterAmounts(0, 0), renterFieldsAdd(id("R-", n), QString(), "B-1"), QDate(2024, 1, 1)));
+    for (auto [n, unit] : {std::pair{1, 2}, {2, 4}, {4, 6}, {6, 8}, {7, 9}}) ASSERT_TRUE(addRenterInOwnUnit(s, n, unit));
+    QStringList contractor(20);
+    contractor[18] = "C-1";
+    ASSERT_TRUE(s.AddContractor(contractor));
     QStringList wo{"Maple Court", "B-1", "1A", "U-1", "Ace", "Fix", "Plumbing", "WO-1", "C-1", "YES", ""};
     ASSERT_TRUE(s.AddWorkOrder(wo, {1, 2, 3, 4, 5, 6, 0}, {QDate(2024, 2, 1), QDate(2024, 2, 1), QDate()}));
 }
 
 const CounterCase kCases[] = {
     {"NewRenterID", [](IRecordStore& s) { return s.GetNewRenterID(); },
-     [](IRecordStore& s, int n) {
-         return s.AddRenter(renterAmounts(), renterFieldsAdd(id("R-", n), QString(), "B-1"), QDate(2024, 1, 1));
-     }},
+     [](IRecordStore& s, int n) { return addRenterInOwnUnit(s, n, 100 + n); }},
     {"NewBuildingID", [](IRecordStore& s) { return s.GetNewBuildingID(); },
      [](IRecordStore& s, int n) { return s.AddBuilding(buildingFields(id("B-", n)), 1, 1); }},
     {"NewCloseOutID", [](IRecordStore& s) { return s.GetNewCloseOutID(); },

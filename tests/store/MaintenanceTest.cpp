@@ -57,6 +57,29 @@ TEST_F(StoreTest, ContractorRoundTrip) {
     EXPECT_EQ(store->GetNewContractorID().value("NewContractorID").toLongLong(), 1);
 }
 
+TEST_F(StoreTest, AContractorNumberedZeroOrMalformedIsRefused) {
+    for (const char* id : {"C-0", "C-", "C-01", "X-3", ""}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(store->AddContractor(contractorFields(id, "Nobody")));
+    }
+    EXPECT_EQ(second().scalar("SELECT COUNT(*) FROM tblContractors").toInt(), 0);
+    EXPECT_EQ(second().scalar("SELECT NewContractorID FROM tblCounters").toInt(), 0);
+}
+
+// A contractor stays while an open work order or an open change order names it.
+TEST_F(StoreTest, AContractorOfAnOpenOrderIsNotDeleted) {
+    addBuildingAndUnit();
+    const QList<QDate> dates{QDate(2026, 3, 2), QDate(2026, 3, 3), QDate(2026, 3, 2)};
+    ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "YES"), kCosts, dates));
+    EXPECT_FALSE(store->DeleteContractor("C-1"));
+    ASSERT_TRUE(store->AddChangeOrder(changeOrderFields("CO-1", "WO-1"), kCosts, dates));
+    second().exec("UPDATE tblWorkOrders SET IsOpenOrder = 'NO'");
+    EXPECT_FALSE(store->DeleteContractor("C-1")) << "its open change order still names it";
+    second().exec("UPDATE tblChangeOrders SET IsOpenOrder = 'NO'");
+    EXPECT_TRUE(store->DeleteContractor("C-1"));
+    EXPECT_EQ(second().scalar("SELECT COUNT(*) FROM tblContractors").toInt(), 0);
+}
+
 TEST_F(StoreTest, WorkOrderIsStoredOpenAndSetsTheUnitsService) {
     addBuildingAndUnit();
     ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "NO"), kCosts,
@@ -85,6 +108,52 @@ TEST_F(StoreTest, WorkOrderIsStoredOpenAndSetsTheUnitsService) {
     EXPECT_EQ(open.text("BuildingID"), "B-1");
     EXPECT_FALSE(store->AddWorkOrder(workOrderFields("WO-1", "YES"), kCosts, {QDate(), QDate(), QDate()}));
     EXPECT_EQ(db.scalar("SELECT InService FROM tblUnits WHERE UnitID = 'U-1'").toString(), "NO");
+}
+
+// A work order for no unit, a unit of another building, a contractor not stored, a service
+// state other than YES/NO or a number 0 is refused: nothing stored, the unit untouched.
+TEST_F(StoreTest, AWorkOrderThatNamesNoRealUnitOrContractorIsRefused) {
+    addBuildingAndUnit();
+    ASSERT_TRUE(store->AddBuilding(buildingFields(QStringLiteral("B-2")), 1, 1));
+    struct Case {
+        const char* name;
+        int element;
+        const char* value;
+    };
+    const Case cases[] = {{"no unit", 3, ""},           {"unit of another building", 1, "B-2"},
+                          {"no such contractor", 8, "C-9"}, {"no contractor", 8, ""},
+                          {"service state", 9, "MAYBE"}, {"service state empty", 9, ""},
+                          {"number 0", 7, "WO-0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList f = workOrderFields("WO-1", "NO");
+        f[c.element] = QString::fromUtf8(c.value);
+        EXPECT_FALSE(store->AddWorkOrder(f, kCosts, {QDate(2024, 5, 2), QDate(2024, 5, 1), QDate()}));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblWorkOrders"), 0);
+    EXPECT_EQ(count("SELECT NewWorkOrderID FROM tblCounters"), 0);
+    EXPECT_EQ(second().scalar("SELECT InService FROM tblUnits WHERE UnitID = 'U-1'").toString(), "YES");
+}
+
+TEST_F(StoreTest, AChangeOrderThatNamesNoRealUnitOrContractorIsRefused) {
+    addBuildingAndUnit();
+    ASSERT_TRUE(store->AddBuilding(buildingFields(QStringLiteral("B-2")), 1, 1));
+    const QList<QDate> dates{QDate(2024, 5, 2), QDate(2024, 5, 9), QDate(2024, 5, 1), QDate()};
+    ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "YES"), kCosts, {QDate(2024, 5, 2), QDate(2024, 5, 1), QDate()}));
+    const struct {
+        const char* name;
+        int element;
+        const char* value;
+    } cases[] = {{"no unit", 3, ""}, {"unit of another building", 1, "B-2"}, {"no such contractor", 9, "C-9"},
+                 {"number 0", 8, "CO-0"}, {"no such work order", 7, "WO-9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList f = changeOrderFields("CO-1", "WO-1");
+        f[c.element] = QString::fromUtf8(c.value);
+        EXPECT_FALSE(store->AddChangeOrder(f, kCosts, dates));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblChangeOrders"), 0);
+    EXPECT_EQ(count("SELECT NewChangeOrderID FROM tblCounters"), 0);
 }
 
 TEST_F(StoreTest, ChangeOrdersAgainstOpenWorkOrdersAndTheirDelete) {

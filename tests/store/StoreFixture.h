@@ -97,11 +97,16 @@ protected:
         sql::Database db = second();
         return db.scalar(sqlText, params).toLongLong();
     }
-    // A building B-1 with unit U-1 ("1A"), vacant and in service.
+    // A building B-1 with unit U-1 ("1A"), vacant and in service, and contractor C-1 for the
+    // orders of that unit.
     void addBuildingAndUnit() {
         ASSERT_TRUE(store->AddBuilding(buildingFields(QStringLiteral("B-1")), 12000, 24));
         ASSERT_TRUE(store->AddUnit(unitFieldsAdd(QStringLiteral("B-1"), QStringLiteral("U-1")), unitAmounts(),
                                    unitCounts()));
+        QStringList contractor(20);
+        contractor[0] = QStringLiteral("Ace Plumbing");
+        contractor[18] = QStringLiteral("C-1");
+        ASSERT_TRUE(store->AddContractor(contractor));
     }
 
     TempAppFolder folder;

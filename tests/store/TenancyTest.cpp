@@ -84,15 +84,64 @@ TEST_F(Tenancy, AddRenterStoresTheAddLayoutAndOccupiesTheUnit) {
     EXPECT_EQ(store->GetNewRenterID().value("NewRenterID").toLongLong(), 1);
 }
 
-TEST_F(Tenancy, AddRenterRefusesAnOccupiedOrUnknownUnit) {
+// A renter gets only a unit the vacant-unit lists would offer, under a number the store has
+// not given out; every refusal stores nothing and leaves the counter as it was.
+namespace {
+
+struct AddRefusal {
+    const char* name;
+    const char* renterId;
+    const char* unitId;
+};
+
+void PrintTo(const AddRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
+
+class AddRenterRefusal : public Tenancy, public ::testing::WithParamInterface<AddRefusal> {};
+
+}  // namespace
+
+TEST_P(AddRenterRefusal, StoresNothing) {
     ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
-    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "U-1", "B-1"), QDate(2024, 1, 1)));
-    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "U-8", "B-1"), QDate(2024, 1, 1)));
-    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-2", "B-1"), QDate(2024, 1, 1)));
+    // U-3 is vacant but out of service, U-4 in service but not vacant.
+    ASSERT_TRUE(store->AddUnit(unitFieldsAdd("B-1", "U-3", "3C", "Maple Court", "YES", "NO"), unitAmounts(), unitCounts()));
+    ASSERT_TRUE(store->AddUnit(unitFieldsAdd("B-1", "U-4", "4D", "Maple Court", "NO", "YES"), unitAmounts(), unitCounts()));
+    const AddRefusal& c = GetParam();
+
+    EXPECT_FALSE(store->AddRenter(renterAmounts(), renterFieldsAdd(c.renterId, c.unitId, "B-1"), QDate(2024, 1, 1)));
     EXPECT_EQ(count("SELECT count(*) FROM tblRenters"), 1);
-    // Without a unit the renter is stored and occupies nothing.
-    EXPECT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "", "B-1"), QDate(2024, 1, 1)));
+    EXPECT_EQ(count("SELECT count(*) FROM tblRenters WHERE RenterID = ? AND UnitID = ?", {c.renterId, c.unitId}), 0);
+    EXPECT_EQ(store->GetNewRenterID().value("NewRenterID").toLongLong(), 1);
     EXPECT_EQ(unitRow("U-2").value("Vacant").toString(), "YES");
+    EXPECT_EQ(unitRow("U-2").value("Renter").toString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddRenterRefusal,
+                         ::testing::Values(AddRefusal{"EmptyUnit", "R-2", ""},
+                                           AddRefusal{"UnknownUnit", "R-2", "U-8"},
+                                           AddRefusal{"LetUnit", "R-2", "U-1"},
+                                           AddRefusal{"OutOfService", "R-2", "U-3"},
+                                           AddRefusal{"NotVacant", "R-2", "U-4"},
+                                           AddRefusal{"NumberZero", "R-0", "U-2"},
+                                           AddRefusal{"NumberTaken", "R-1", "U-2"}),
+                         [](const ::testing::TestParamInfo<AddRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(Tenancy, AddRenterLetsAVacantUnitAndTheListsStopOfferingIt) {
+    ASSERT_EQ(store->GetVacantUnitsByBuilding("B-1").rowCount(), 2);
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-41", "U-2", "B-9", "Moreau", "2B"), QDate(2024, 1, 1)));
+    const Recordset r = renterRow("R-41");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value("UnitID").toString(), "U-2");
+    EXPECT_EQ(r.value("BuildingID").toString(), "B-1");  // the unit's own building, not the one sent
+    EXPECT_EQ(unitRow("U-2").value("Vacant").toString(), "NO");
+    EXPECT_EQ(unitRow("U-2").value("Renter").toString(), "Lena  Moreau");
+    EXPECT_EQ(store->GetNewRenterID().value("NewRenterID").toLongLong(), 41);
+    const Recordset vacant = store->GetVacantUnitsByBuilding("B-1");
+    ASSERT_EQ(vacant.rowCount(), 1);
+    EXPECT_EQ(vacant.value("UnitID").toString(), "U-1");
+    EXPECT_EQ(store->GetVacantUnits().rowCount(), 1);
 }
 
 TEST_F(Tenancy, UpdateRenterMovesToAnotherUnitAndGivesTheOldOneBack) {
@@ -121,6 +170,31 @@ TEST_F(Tenancy, UpdateRenterMovesToAnotherUnitAndGivesTheOldOneBack) {
     EXPECT_FALSE(store->UpdateRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 4, 1)));
     EXPECT_FALSE(store->UpdateRenter(renterAmounts(), renterFieldsAdd("R-7", "U-2", "B-1"), QDate(2024, 4, 1)));
     EXPECT_EQ(renterRow("R-1").value("UnitID").toString(), "U-2");
+}
+
+// The unit the record names comes from element 33 alone: Building and Unit are that unit's,
+// whatever number was typed; an empty, unknown or unlettable unit is refused.
+TEST_F(Tenancy, UpdateRenterNamesTheUnitByItsIdentifier) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    ASSERT_TRUE(store->AddUnit(unitFieldsAdd("B-1", "U-3", "3C", "Maple Court", "YES", "NO"), unitAmounts(), unitCounts()));
+
+    QStringList typed = renterFieldsAdd("R-1", "U-1", "", "Moreau", "9Z");
+    typed[28] = "Another Name";
+    ASSERT_TRUE(store->UpdateRenter(renterAmounts(), typed, QDate(2024, 1, 1)));
+    Recordset r = renterRow("R-1");
+    EXPECT_EQ(r.value("Unit").toString(), "1A");
+    EXPECT_EQ(r.value("Building").toString(), "Maple Court");
+    EXPECT_EQ(r.value("UnitID").toString(), "U-1");
+
+    for (const char* unitId : {"", "U-8", "U-3"}) {
+        SCOPED_TRACE(unitId);
+        EXPECT_FALSE(store->UpdateRenter(renterAmounts(), renterFieldsAdd("R-1", unitId, "", "Changed"), QDate(2024, 1, 1)));
+        r = renterRow("R-1");
+        EXPECT_EQ(r.value("LName").toString(), "Moreau");
+        EXPECT_EQ(r.value("UnitID").toString(), "U-1");
+        EXPECT_EQ(unitRow("U-1").value("Vacant").toString(), "NO");
+    }
+    EXPECT_EQ(unitRow("U-3").value("Renter").toString(), "");
 }
 
 TEST_F(Tenancy, UpdateRenterKeepsTheBalanceOnceAccountsExist) {

@@ -1,0 +1,138 @@
+#include "maintenance/frmAddWorkOrder.h"
+
+#include "kit/FocusChain.h"
+#include "kit/Look.h"
+#include "kit/MessageRoads.h"
+#include "kit/Picker.h"
+#include "maintenance/WorkOrderRecord.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "platform/Pointer.h"
+#include "store/modGlobal.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace WorkOrderRecord;
+
+namespace {
+
+const QString kNumbersOrEmpty = QStringLiteral("This field must contains numbers or be left empty. ");
+
+QDate today() {
+    return Clock::Now().date();
+}
+
+// The option pair "YES" / "NO" beside its label.
+QWidget* servicePair(ControlArrays& arrays) {
+    auto* pair = new QWidget;
+    auto* row = new QHBoxLayout(pair);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(i == 0 ? QStringLiteral("YES") : QStringLiteral("NO"), pair);
+        option->setFixedSize(Twips(915), Twips(360));
+        arrays.adopt(i, option);
+        row->addWidget(option);
+    }
+    row->addStretch(1);
+    return pair;
+}
+
+}  // namespace
+
+frmAddWorkOrder::frmAddWorkOrder(QWidget* parent) : OrderWindow(QStringLiteral("Add Work Order"), parent) {
+    setClientSizeTwips(13530, 5160);
+    QWidget* options = servicePair(*this);
+    addOrderParts(QStringLiteral(" Start Date"), QStringLiteral("Total &Labor Charges"),
+                  {Field{.label = " Show Unit As Out Of Service", .kind = FieldKind::Own,
+                         .widget = options}},
+                  1815, {Button::Save, Button::Clear, Button::Exit});
+    outOfServiceNo()->setChecked(true);
+    setTabOrderList(orderTabOrder({outOfServiceYes(), outOfServiceNo()}));
+    setFocusOnOpen(cboBox(0));
+    connect(cmdSave(), &QPushButton::clicked, this, &frmAddWorkOrder::cmdSave_Click);
+    connect(cmdClear(), &QPushButton::clicked, this, &frmAddWorkOrder::cmdClear_Click);
+
+    // Load: each step that fails is passed over.
+    PassOver([] { NewRecordStore(); });
+    SetScreenPointer(Pointer::Hourglass);
+    PassOver([this] { startDate()->setDate(today()); });
+    SetScreenPointer(Pointer::Default);
+    loadPickers();
+    selectFirstEntries(5);
+}
+
+bool frmAddWorkOrder::ValidateWorkOrder() {
+    struct NumberCheck {
+        int box;
+        const char* name;
+    };
+    const NumberCheck numbers[] = {{Hours, "Hours"}, {Labor, "Labor Charges"}, {Materials, "Material"},
+                                   {Other, "Other Charges"}, {Rate, "Hourly Rate"}};
+    for (const NumberCheck& c : numbers) {
+        const QString text = txtBox(c.box)->text();
+        if (!text.isEmpty() && !Num::IsNumeric(text))
+            return FailValidation(txtBox(c.box), QString::fromLatin1(c.name) +
+                                                     QStringLiteral(" field contains invalid characters! ") +
+                                                     kNumbersOrEmpty);
+    }
+    if (startDate()->date() < today())
+        return FailValidation(startDate(), QStringLiteral("The Start Date can't be earlier than the current date! "));
+    if (jobType()->currentText().isEmpty()) return FailValidation(jobType(), QStringLiteral("The Job Type is missing! "));
+    if (rtBox()->toPlainText().isEmpty())
+        return FailValidation(rtBox(), QStringLiteral("The Work Description is missing! "));
+    // A building without units leaves no unit to name; the order would name none.
+    if (unitPicker()->id().isEmpty()) return FailValidation(cboBox(1), QStringLiteral("The Unit is missing! "));
+    if (contractorPicker()->id().isEmpty())
+        return FailValidation(cboBox(2), QStringLiteral("The Contractor is missing! "));
+    return true;
+}
+
+void frmAddWorkOrder::cmdSave_Click() {
+    TrapErrors([this] {
+        TrimFormTexts(this);
+        if (!ValidateWorkOrder()) return;
+        // The labor and the total afresh from the boxes; an error here ends the save.
+        computeTotal();
+
+        WorkOrderEntry e;
+        e.building = buildingPicker()->name();
+        e.buildingId = buildingPicker()->id();
+        e.unit = unitPicker()->name();
+        e.unitId = unitPicker()->id();
+        e.contractor = contractorPicker()->name();
+        e.contractorId = contractorPicker()->id();
+        e.description = rtBox()->toPlainText();
+        e.jobType = jobType()->currentText();
+        e.outOfService = outOfServiceYes()->isChecked();
+        for (int b = 0; b <= Total; ++b) e.costs << txtBox(b)->text();
+
+        const QList<float> amounts = MakeWorkOrderAmounts(e.costs);
+        const QString workOrderId = MakeWorkOrderID();
+        const QStringList fields = MakeWorkOrderFields(e, workOrderId);
+        const bool saved = Store().AddWorkOrder(fields, amounts, MakeWorkOrderDates(startDate()->date(), today()));
+        RestoreDefaultPointer(this);
+        if (!saved) {
+            ShowRefusalBox(QStringLiteral("Work Order was NOT Saved! "));
+            return;
+        }
+        const bool another = AskAnotherRecord(QStringLiteral("Work Order Saved Successfully"),
+                                              QStringLiteral("New Work Order Saved! "),
+                                              QStringLiteral("Do you want to add another Work Order? "));
+        anotherOrClose(another, [this] { cmdClear_Click(); });
+    });
+}
+
+void frmAddWorkOrder::cmdClear_Click() {
+    selectFirstEntries(6);
+    for (QLineEdit* box : txtBoxes()) PassOver([box] { box->clear(); });
+    PassOver([this] { rtBox()->clear(); });
+    PassOver([this] { startDate()->setDate(today()); });
+    PassOver([this] { FocusField(cboBox(0)); });
+}

@@ -1,0 +1,178 @@
+// What every data window of the main window shares, one row a window: its menu command opens
+// it once, Help opens its topic (or it has no Help button), Tab walks its fields and buttons in
+// their order, and an update window's Save and Delete name the missing choice.
+#include "kit/DataWindow.h"
+#include "shell/frmMain.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <ostream>
+
+namespace {
+
+// "txtBox_0" .. "txtBox_<last>".
+QStringList Range(const char* array, int first, int last) {
+    QStringList names;
+    for (int i = first; i <= last; ++i) names << QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i);
+    return names;
+}
+
+struct WindowRow {
+    const char* window;     // the class, and the child window's object name
+    const char* command;    // the menu command that opens it
+    const char* helpTopic;  // the page Help opens; nullptr: the window has no Help button
+    QStringList tabOrder;   // object names, from the field that has the focus at opening
+    const char* saveNoChoice = nullptr;  // an update window: Save and Delete without a choice
+    const char* deleteNoChoice = nullptr;
+    const char* table = nullptr;         // the table that stays as it was then
+};
+
+void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.window; }
+
+const QStringList kAddBuildingOrder =
+    Range("txtBox", 0, 19) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit";
+const QStringList kContractorFields = Range("txtBox", 0, 9) << "chkBox_0" << "txtBox_10" << "chkBox_1" << "txtBox_11"
+                                                           << "chkBox_2" << "chkBox_3" << "txtBox_12" << "cboBox_0";
+const QStringList kUnitFields = QStringList{"cboBox_0", "cboBox_1"} << Range("txtBox", 0, 15) << Range("chkBox", 0, 23);
+
+const WindowRow kWindows[] = {
+    {"frmAddBuilding", "mnuFileAddBuilding", "buildings.htm", kAddBuildingOrder},
+    {"frmUpdateBuilding", "mnuUtilsUpdateBuildingRecords", nullptr,
+     QStringList{"lvBuildings"} << Range("txtBox", 0, 19) << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
+     "No Building record selected! ", "No Building Record Selected! ", "tblBuildings"},
+    {"frmAddUnit", "mnuFileAddUnits", "units.htm",
+     QStringList(kUnitFields) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit"},
+    {"frmUpdateUnit", "mnuUtilsUpdateUnitRecords", "updating records.htm",
+     QStringList{"lvUnits"} << kUnitFields << "cmdSave" << "cmdDelete" << "cmdHelp" << "cmdClear" << "cmdExit",
+     "No Unit Record Selected! ", "No Unit Record Selected! ", "tblUnits"},
+    {"frmDeleteUsers", "mnuUtilsRemoveUser", nullptr, {"cboBox_0", "cmdDelete", "cmdClear", "cmdExit"}},
+    {"frmAddContractor", "mnuFileAddContractor", nullptr,
+     QStringList(kContractorFields) << "cmdSave" << "cmdClear" << "cmdExit"},
+    {"frmUpdateContractor", "mnuUtilsUpdateContractorRecords", nullptr,
+     QStringList{"lvContractors"} << kContractorFields << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
+     "No Contractor record selected! ", "No Contractor Record Selected! ", "tblContractors"},
+};
+
+// The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.
+QWidget* FocusedField() {
+    QWidget* f = QApplication::focusWidget();
+    while (f && f->parentWidget() && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+    return f;
+}
+
+class EachWindow : public WindowFixture, public testing::WithParamInterface<WindowRow> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        // One record of each kind the commands ask for before they open a window.
+        sql::Database db = folder->openSecondConnection();
+        db.exec("INSERT INTO tblBuildings (BuildingID, Building, Emergency, FireDept, Police, Maintenance, Phone1,"
+                " Phone2, Phone3, Phone4) VALUES ('B-1', 'Elm Court', '911', '555-0101', '555-0102', '555-0103',"
+                " '555-0104', '555-0105', '555-0106', '555-0107')");
+        db.exec("INSERT INTO tblUnits (UnitID, Building, UnitType, Unit, BuildingID, Vacant, InService)"
+                " VALUES ('U-1', 'Elm Court', 'Condo', '101', 'B-1', 'YES', 'YES')");
+        db.exec("INSERT INTO tblUsers (UserID, UserName) VALUES ('U-1', 'Ann')");
+        db.exec("INSERT INTO tblContractors (ContractorID, Contractor) VALUES ('C-1', 'Ace Plumbing')");
+        main = std::make_unique<frmMain>();
+        main->resize(1400, 1000);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+    void TearDown() override {
+        main.reset();
+        WindowFixture::TearDown();
+    }
+
+    QAction* command() const {
+        for (QAction* a : main->findChildren<QAction*>())
+            if (a->objectName() == QLatin1String(GetParam().command)) return a;
+        return nullptr;
+    }
+    DataWindow* open() {
+        QAction* item = command();
+        EXPECT_NE(item, nullptr) << GetParam().command;
+        if (!item) return nullptr;
+        item->trigger();
+        QApplication::processEvents();
+        return qobject_cast<DataWindow*>(main->child(QString::fromLatin1(GetParam().window)));
+    }
+    int subWindows() const { return int(main->findChild<QMdiArea*>()->subWindowList().size()); }
+    int storedRows() const {
+        return folder->openSecondConnection()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(GetParam().table)).toUtf8().constData())
+            .toInt();
+    }
+
+    std::unique_ptr<frmMain> main;
+};
+
+TEST_P(EachWindow, ItsMenuCommandOpensItOnce) {
+    DataWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(subWindows(), 1);
+    w->setProperty("marked", true);
+    EXPECT_EQ(open(), w) << "the open window comes to the front as it was";
+    EXPECT_EQ(subWindows(), 1);
+    EXPECT_TRUE(w->property("marked").toBool());
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(EachWindow, HelpOpensItsTopic) {
+    DataWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    if (!GetParam().helpTopic) {
+        EXPECT_EQ(w->cmdHelp(), nullptr);
+        return;
+    }
+    ASSERT_NE(w->cmdHelp(), nullptr);
+    LaunchRecorder launches;
+    QTest::mouseClick(w->cmdHelp(), Qt::LeftButton);
+    ASSERT_EQ(launches.launches().size(), 1);
+    EXPECT_EQ(launches.launches()[0].arguments,
+              QStringList{folder->file(QStringLiteral("help/") + QString::fromUtf8(GetParam().helpTopic))});
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(EachWindow, TabWalksItsFieldsAndButtonsInOrder) {
+    DataWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const QStringList& order = GetParam().tabOrder;
+    ASSERT_NE(FocusedField(), nullptr);
+    EXPECT_EQ(FocusedField()->objectName(), order.first()) << "the focus at opening";
+    QStringList walked{FocusedField()->objectName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << (FocusedField() ? FocusedField()->objectName() : QString());
+    }
+    EXPECT_EQ(walked, order);
+}
+
+TEST_P(EachWindow, SaveAndDeleteWithoutAChoiceNameIt) {
+    const WindowRow& row = GetParam();
+    if (!row.saveNoChoice) GTEST_SKIP() << "not an update window";
+    DataWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const int before = storedRows();
+    for (auto [button, message] : {std::pair{w->cmdSave(), row.saveNoChoice}, {w->cmdDelete(), row.deleteNoChoice}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes->clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().text, message);
+        EXPECT_EQ(boxes->last().icon, Msg::Critical);
+        EXPECT_EQ(boxes->last().title, "Tenvora");
+        EXPECT_EQ(storedRows(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EachWindow, testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+}  // namespace
