@@ -44,11 +44,19 @@ QString AccountWindowTest::addRenter(const SeedRenter& r) {
     f[30] = QStringLiteral("%1A").arg(renters);
     f[31] = id;
     f[32] = r.first + "  " + r.last;
+    // A renter occupies a unit: each seeded renter gets a vacant unit of its own in Elm Court.
+    sql::Database db = folder->openSecondConnection();
+    db.exec("INSERT OR IGNORE INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court')");
+    const QString unitId = QStringLiteral("U-%1").arg(renters);
+    db.exec("INSERT INTO tblUnits (UnitID, Building, UnitType, Unit, BuildingID, Vacant, InService)"
+            " VALUES (?, 'Elm Court', 'Condo', ?, 'B-1', 'YES', 'YES')",
+            {unitId, f[30]});
+    f[33] = unitId;
+    f[35] = QStringLiteral("B-1");
     EXPECT_TRUE(Store().AddRenter(QList<float>(10, 0.0f), f, QDate(2024, 1, 1)));
     // The amounts as the test gives them, NULL included.
     const char* columns[] = {"RentRate", "UtilitiesFee", "PetFee", "ParkingFee",
                              "CreditCheckFee", "SetupFee", "OtherFee", "LateFee"};
-    sql::Database db = folder->openSecondConnection();
     for (int c = 0; c < 8; ++c)
         db.exec(QStringLiteral("UPDATE tblRenters SET %1 = ? WHERE RenterID = ?").arg(columns[c]).toUtf8().constData(),
                 {r.charges.value(c), id});
