@@ -1,6 +1,8 @@
 // The child windows the main window's commands open, by class name.
 #include "shell/frmMain.h"
 
+#include "accounting/frmAddInvoice.h"
+#include "accounting/frmAddPayment.h"
 #include "kit/DataWindow.h"
 #include "maintenance/frmAddChangeOrder.h"
 #include "maintenance/frmAddContractor.h"
@@ -26,6 +28,8 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddInvoice", [] { return new frmAddInvoice; }},
+        {"frmAddPayment", [] { return new frmAddPayment; }},
         {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
         {"frmAddContractor", [] { return new frmAddContractor; }},
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
