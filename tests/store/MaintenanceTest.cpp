@@ -135,6 +135,27 @@ TEST_F(StoreTest, AWorkOrderThatNamesNoRealUnitOrContractorIsRefused) {
     EXPECT_EQ(second().scalar("SELECT InService FROM tblUnits WHERE UnitID = 'U-1'").toString(), "YES");
 }
 
+TEST_F(StoreTest, AChangeOrderThatNamesNoRealUnitOrContractorIsRefused) {
+    addBuildingAndUnit();
+    ASSERT_TRUE(store->AddBuilding(buildingFields(QStringLiteral("B-2")), 1, 1));
+    const QList<QDate> dates{QDate(2024, 5, 2), QDate(2024, 5, 9), QDate(2024, 5, 1), QDate()};
+    ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "YES"), kCosts, {QDate(2024, 5, 2), QDate(2024, 5, 1), QDate()}));
+    const struct {
+        const char* name;
+        int element;
+        const char* value;
+    } cases[] = {{"no unit", 3, ""}, {"unit of another building", 1, "B-2"}, {"no such contractor", 9, "C-9"},
+                 {"number 0", 8, "CO-0"}, {"no such work order", 7, "WO-9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList f = changeOrderFields("CO-1", "WO-1");
+        f[c.element] = QString::fromUtf8(c.value);
+        EXPECT_FALSE(store->AddChangeOrder(f, kCosts, dates));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblChangeOrders"), 0);
+    EXPECT_EQ(count("SELECT NewChangeOrderID FROM tblCounters"), 0);
+}
+
 TEST_F(StoreTest, ChangeOrdersAgainstOpenWorkOrdersAndTheirDelete) {
     addBuildingAndUnit();
     ASSERT_TRUE(store->AddWorkOrder(workOrderFields("WO-1", "YES"), kCosts, {QDate(2024, 5, 2), QDate(2024, 5, 1), QDate()}));

@@ -162,6 +162,7 @@ TEST_F(UpdateRenter, AnUpdateKeepsTheBalanceThatStatementsLeft) {
     s[13] = moreau;
     s[14] = s[15] = "S-1";
     QList<float> amounts(13, 0.0f);
+    amounts[0] = storedRenter(moreau)["BalDue"].toFloat();  // a statement starts from the balance as it stands
     amounts[11] = 651.0f;
     ASSERT_TRUE(Store().AddInvoice(s, amounts, QDate(2024, 4, 1)));
     frmUpdateRenter* w = open();
@@ -285,11 +286,13 @@ TEST_F(UpdateRenter, DeletingTheLastRenterEmptiesTheListWithItsMessageOnce) {
     ASSERT_TRUE(Store().DeleteRenter({doe, "", ""}));
     frmUpdateRenter* w = open();
     pick(w, moreau);
-    boxes->answer(Msg::Yes);
+    boxes->answer(Msg::OK);   // the empty list's notice comes before the question
+    boxes->answer(Msg::Yes);  // delete another: the window stays open
     QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), (QStringList{"No Renter Records Were Found! ",
                                            "Renter Record Deleted! \n\nDo you want to delete another Renter record? "}));
     EXPECT_EQ(boxes->shown()[0].icon, Msg::Exclamation);
+    EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->lvRenters()->rowCount(), 0);
     EXPECT_TRUE(w->lblID()->text().isEmpty());
     EXPECT_EQ(FocusedField(), w->lvRenters());

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -32,8 +33,12 @@ struct WindowRow {
     const char* table = nullptr;         // the table that stays as it was then
 };
 
+void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.window; }
+
 const QStringList kAddBuildingOrder =
     Range("txtBox", 0, 19) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit";
+const QStringList kContractorFields = Range("txtBox", 0, 9) << "chkBox_0" << "txtBox_10" << "chkBox_1" << "txtBox_11"
+                                                           << "chkBox_2" << "chkBox_3" << "txtBox_12" << "cboBox_0";
 const QStringList kUnitFields = QStringList{"cboBox_0", "cboBox_1"} << Range("txtBox", 0, 15) << Range("chkBox", 0, 23);
 
 const WindowRow kWindows[] = {
@@ -47,6 +52,12 @@ const WindowRow kWindows[] = {
      QStringList{"lvUnits"} << kUnitFields << "cmdSave" << "cmdDelete" << "cmdHelp" << "cmdClear" << "cmdExit",
      "No Unit Record Selected! ", "No Unit Record Selected! ", "tblUnits"},
     {"frmDeleteUsers", "mnuUtilsRemoveUser", nullptr, {"cboBox_0", "cmdDelete", "cmdClear", "cmdExit"}},
+    {"frmAddContractor", "mnuFileAddContractor", nullptr,
+     QStringList(kContractorFields) << "cmdSave" << "cmdClear" << "cmdExit"},
+    {"frmUpdateContractor", "mnuUtilsUpdateContractorRecords", nullptr,
+     QStringList{"lvContractors"} << kContractorFields << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
+     "No Contractor record selected! ", "No Contractor Record Selected! ", "tblContractors"},
+    {"frmCloseWorkOrder", "mnuWorkOrdersClose", nullptr, {"lvWorkOrders", "cmdExit", "cmdClear", "cmdSave", "lvWorkOrders"}},
 };
 
 // The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.
@@ -68,6 +79,9 @@ protected:
         db.exec("INSERT INTO tblUnits (UnitID, Building, UnitType, Unit, BuildingID, Vacant, InService)"
                 " VALUES ('U-1', 'Elm Court', 'Condo', '101', 'B-1', 'YES', 'YES')");
         db.exec("INSERT INTO tblUsers (UserID, UserName) VALUES ('U-1', 'Ann')");
+        db.exec("INSERT INTO tblContractors (ContractorID, Contractor) VALUES ('C-1', 'Ace Plumbing')");
+        db.exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, IsOpenOrder)"
+                " VALUES ('WO-1', 'Elm Court', 'B-1', '101', 'U-1', 'YES')");
         main = std::make_unique<frmMain>();
         main->resize(1400, 1000);
         main->show();

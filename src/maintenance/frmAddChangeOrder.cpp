@@ -1,0 +1,287 @@
+#include "maintenance/frmAddChangeOrder.h"
+
+#include "kit/FocusChain.h"
+#include "kit/Look.h"
+#include "kit/MessageRoads.h"
+#include "kit/Picker.h"
+#include "maintenance/WorkOrderRecord.h"
+#include "platform/Clock.h"
+#include "platform/MsgBox.h"
+#include "platform/Numbers.h"
+#include "platform/Pointer.h"
+#include "store/NextRecordID.h"
+#include "store/modGlobal.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int kListHeightTwips = 3345;
+
+QDate today() {
+    return Clock::Now().date();
+}
+
+// The fields of GetOpenWorkOrders shown in the list, in column order.
+const QStringList& listFields() {
+    static const QStringList fields{"WorkOrderID", "Building", "Unit",     "Contractor", "JobType", "Description",
+                                    "WODate",      "StartDate", "Hours",   "HrRate",     "Labor",   "Materials",
+                                    "Other",       "WOTotal",   "BuildingID", "UnitID"};
+    return fields;
+}
+
+// A stored value as its column shows it: dates in the short form, hours "###0.#0", the amounts
+// "####0.#0", texts as stored, nothing for a missing value.
+QString cellText(int column, const QVariant& value) {
+    if (value.isNull()) return QString();
+    if (column == 6 || column == 7) return Num::ShortDateText(value.toDate());
+    if (column == 8) return Num::Format(value.toDouble(), QStringLiteral("###0.#0"));
+    if (column >= 9 && column <= 13) return Num::Format(value.toDouble(), QStringLiteral("####0.#0"));
+    return value.toString();
+}
+
+// The cost box that each amount column fills: hours, rate, labor, materials, other, total.
+constexpr int kBoxOfColumn[] = {OrderWindow::Hours, OrderWindow::Rate,  OrderWindow::Labor,
+                                OrderWindow::Materials, OrderWindow::Other, OrderWindow::Total};
+
+[[noreturn]] void notListed(const char* what) {
+    throw RunError(ErrNo::InvalidPropertyValue, QStringLiteral("The work order's %1 is not in its list").arg(what));
+}
+
+}  // namespace
+
+const QList<ListColumn>& frmAddChangeOrder::WorkOrderListColumns() {
+    static const QList<ListColumn> columns = [] {
+        constexpr Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;
+        return QList<ListColumn>{
+            {"WOID", Twips(1200), L},      {"BUILDING", Twips(2000), L}, {"UNIT", Twips(1000), L},
+            {"CONTRACTOR", Twips(2500), L}, {"JOB TYPE", Twips(2500), L}, {"DESCRIPTION", Twips(3000), L},
+            {"WO DATE", Twips(1200), L},   {"STARTED", Twips(1200), L},  {"HRS", Twips(700), C},
+            {"RATE", Twips(800), R},       {"LABOR", Twips(1000), R},    {"MATLS", Twips(1000), R},
+            {"OTHER", Twips(1000), R},     {"TOTAL", Twips(1000), R},    {"BID", Twips(800), C},
+            {"UID", Twips(800), C},
+        };
+    }();
+    return columns;
+}
+
+frmAddChangeOrder::frmAddChangeOrder(QWidget* parent) : OrderWindow(QStringLiteral("Add Change Order"), parent) {
+    setClientSizeTwips(13530, 8775);
+    lvWorkOrders_ = addList(QStringLiteral("lvWorkOrders"), WorkOrderListColumns(), kListHeightTwips);
+    lvWorkOrders_->installEventFilter(this);
+    addOrderParts(QStringLiteral(" Original Start Date"), QStringLiteral("Total &Labor Charge"), {}, 2175,
+                  {Button::Save, Button::Delete, Button::Clear, Button::Exit});
+    // Enter in the rate goes to the labor box here.
+    enterChain().link(txtBox(Rate), txtBox(Labor));
+    lblID_ = addHiddenLabel(QStringLiteral("lblID"));
+    lblDate_ = addHiddenLabel(QStringLiteral("lblDate"));
+    setTabOrderList(QList<QWidget*>{lvWorkOrders_} << orderTabOrder({}));
+    setFocusOnOpen(lvWorkOrders_);
+    connect(lvWorkOrders_, &RecordList::chosen, this, [this](int row) { lvWorkOrders_Pick(row, false); });
+    connect(cmdSave(), &QPushButton::clicked, this, &frmAddChangeOrder::cmdSave_Click);
+    connect(cmdDelete(), &QPushButton::clicked, this, &frmAddChangeOrder::cmdDelete_Click);
+    connect(cmdClear(), &QPushButton::clicked, this, &frmAddChangeOrder::cmdClear_Click);
+
+    // Load: each step that fails is passed over.
+    PassOver([] { NewRecordStore(); });
+    SetScreenPointer(Pointer::Hourglass);
+    SetScreenPointer(Pointer::Default);
+    PassOver([this] { startDate()->setDate(today()); });
+    loadPickers();
+    selectFirstEntries(6);
+    LoadOpenWorkOrderList();
+}
+
+bool frmAddChangeOrder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lvWorkOrders_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            lvWorkOrders_Pick(lvWorkOrders_->selectedRow(), true);
+            return true;  // swallowed
+        }
+    }
+    return OrderWindow::eventFilter(watched, event);
+}
+
+void frmAddChangeOrder::LoadOpenWorkOrderList() {
+    TrapErrors(
+        [this] {
+            SetScreenPointer(Pointer::Hourglass);
+            lvWorkOrders_->clear();
+            orders_.clear();
+            SharedRecordset = Recordset();
+            SharedRecordset = Store().GetOpenWorkOrders();
+            Recordset& rs = *SharedRecordset;
+            if (rs.isEmpty()) {
+                ReleaseSharedRecordset();
+                ShowNotice(QStringLiteral("No Work Order Records Were Found! "), Msg::Exclamation);
+                return;
+            }
+            // The identifiers and dates stay with each row by its key, as the store gave them.
+            rs.moveFirst();
+            while (!rs.eof()) {
+                orders_.insert(rs.text(QStringLiteral("WorkOrderID")),
+                               OpenOrder{rs.text(QStringLiteral("BuildingID")), rs.text(QStringLiteral("UnitID")),
+                                         rs.text(QStringLiteral("ContractorID")),
+                                         rs.value(QStringLiteral("WODate")).toDate(),
+                                         rs.value(QStringLiteral("StartDate")).toDate()});
+                rs.moveNext();
+            }
+            lvWorkOrders_->fill(rs, listFields(), &cellText);
+            ReleaseSharedRecordset();
+            SetScreenPointer(Pointer::Default);
+        },
+        &ShowErrorBox);
+    ReleaseSharedRecordset();
+}
+
+void frmAddChangeOrder::lvWorkOrders_Pick(int row, bool byEnter) {
+    // A list without rows has nothing to pick.
+    if (row < 0 || row >= lvWorkOrders_->rowCount()) return;
+    TrapErrors(
+        [this, row, byEnter] {
+            SetScreenPointer(Pointer::Hourglass);
+            SharedListItem = lvWorkOrders_->rows()->index(row, 0);
+            const QString id = lvWorkOrders_->key(row);
+            QStringList cells;
+            for (int c = 0; c < listFields().size(); ++c) cells << lvWorkOrders_->cell(row, c);
+
+            // Everything is found before a field changes: the building, its unit and the
+            // contractor by the order's own identifiers, since names may repeat.
+            const auto found = orders_.constFind(id);
+            if (found == orders_.cend()) notListed("record");
+            const OpenOrder order = *found;
+            const int building = buildingPicker()->ids()->findText(order.buildingId, Qt::MatchExactly);
+            if (order.buildingId.isEmpty() || building < 0) notListed("building");
+            const int contractor = contractorPicker()->ids()->findText(order.contractorId, Qt::MatchExactly);
+            if (order.contractorId.isEmpty() || contractor < 0) notListed("contractor");
+            bool unitOfBuilding = false;
+            {
+                Recordset units = Store().GetUnitListOfBuilding(order.buildingId);
+                for (units.isEmpty() ? void() : units.moveFirst(); !units.eof(); units.moveNext())
+                    if (units.text(QStringLiteral("UnitID")) == order.unitId) unitOfBuilding = true;
+            }
+            if (order.unitId.isEmpty() || !unitOfBuilding) notListed("unit");
+
+            buildingPicker()->selectIndex(building);
+            unitPicker()->selectIndex(unitPicker()->ids()->findText(order.unitId, Qt::MatchExactly));
+            contractorPicker()->selectIndex(contractor);
+            const int job = jobType()->findText(cells[4], Qt::MatchExactly);
+            jobType()->setCurrentIndex(job);
+            if (job < 0) jobType()->setEditText(cells[4]);
+            jobType()->lineEdit()->setCursorPosition(0);
+            rtBox()->setPlainText(cells[5]);
+            if (order.startDate.isValid()) startDate()->setDate(order.startDate);
+            for (int k = 0; k < 6; ++k) txtBox(kBoxOfColumn[k])->setText(cells[8 + k]);
+            // The identifier and the date last: they never name an order whose fields are not shown.
+            lblDate_->setText(cells[6]);
+            lblID_->setText(id);
+            FocusField(rtBox());
+            if (byEnter) rtBox()->selectAll();
+            SetScreenPointer(Pointer::Default);
+        },
+        &ShowErrorBox);
+}
+
+bool frmAddChangeOrder::ValidateChangeOrder() {
+    struct NumberCheck {
+        int box;
+        const char* name;
+    };
+    const NumberCheck numbers[] = {{Hours, "Hours"}, {Labor, "Labor Charges"}, {Materials, "Material"},
+                                   {Other, "Other Charges"}, {Rate, "Hourly Rate"}};
+    for (const NumberCheck& c : numbers) {
+        const QString text = txtBox(c.box)->text();
+        if (!text.isEmpty() && !Num::IsNumeric(text))
+            return FailValidation(txtBox(c.box), QString::fromLatin1(c.name) +
+                                                     QStringLiteral(" field contains invalid characters! ") +
+                                                     QStringLiteral("This field must contains numbers or be left empty. "));
+    }
+    const QDate workOrderDate = orders_.value(lblID_->text()).workOrderDate;
+    if (!lblDate_->text().isEmpty() && workOrderDate.isValid() && startDate()->date() < workOrderDate)
+        return FailValidation(startDate(),
+                              QStringLiteral("The Original Start Date can't be earlier than the current date! "));
+    if (jobType()->currentText().isEmpty()) return FailValidation(jobType(), QStringLiteral("The Job Type is missing! "));
+    if (rtBox()->toPlainText().isEmpty())
+        return FailValidation(rtBox(), QStringLiteral("The Work Description is missing! "));
+    if (unitPicker()->id().isEmpty()) return FailValidation(cboBox(1), QStringLiteral("The Unit is missing! "));
+    if (contractorPicker()->id().isEmpty())
+        return FailValidation(cboBox(2), QStringLiteral("The Contractor is missing! "));
+    return true;
+}
+
+void frmAddChangeOrder::cmdSave_Click() {
+    if (!RequireChosenRecord(lblID_, QStringLiteral("No Work Order selected! "))) return;
+    TrapErrors([this] {
+        TrimFormTexts(this);
+        if (!ValidateChangeOrder()) return;
+        computeTotal();
+
+        QStringList costs;
+        for (int b = 0; b <= Total; ++b) costs << txtBox(b)->text();
+        const QList<float> amounts = WorkOrderRecord::MakeWorkOrderAmounts(costs);
+        const QString workOrderId = lblID_->text();
+        const QDate workOrderDate = orders_.value(workOrderId).workOrderDate;
+        if (!workOrderDate.isValid()) throw RunError(ErrNo::TypeMismatch);  // no date to carry
+        QStringList fields(11, QString());
+        fields[0] = buildingPicker()->name();
+        fields[1] = buildingPicker()->id();
+        fields[2] = unitPicker()->name();
+        fields[3] = unitPicker()->id();
+        fields[4] = contractorPicker()->name();
+        fields[5] = jobType()->currentText();
+        fields[6] = rtBox()->toPlainText();
+        fields[7] = workOrderId;
+        fields[8] = NextRecordIDOrRaise(QStringLiteral("CO-"), &IRecordStore::GetNewChangeOrderID,
+                                        QStringLiteral("NewChangeOrderID"));
+        fields[9] = contractorPicker()->id();
+        const QList<QDate> dates{startDate()->date(), today(), workOrderDate, QDate()};
+        const bool saved = Store().AddChangeOrder(fields, amounts, dates);
+        RestoreDefaultPointer(this);
+        if (!saved) {
+            ShowRefusalBox(QStringLiteral("Change Order was NOT Saved! "));
+            return;
+        }
+        LoadOpenWorkOrderList();
+        const bool another = AskAnotherRecord(QStringLiteral("Change Order Saved Successfully"),
+                                              QStringLiteral("Change Order Saved! "),
+                                              QStringLiteral("Do you want to issue another Change Order? "));
+        anotherOrClose(another, [this] { cmdClear_Click(); });
+    });
+}
+
+void frmAddChangeOrder::cmdDelete_Click() {
+    if (!RequireChosenRecord(lblID_, QStringLiteral("No Change Order Selected! "))) return;
+    // A call that fails counts as a refusal.
+    bool deleted = false;
+    const QString workOrderId = lblID_->text();
+    PassOver([&] { deleted = Store().DeleteChangeOrder(workOrderId); });
+    if (!deleted) {
+        ShowNotice(QStringLiteral("Change Order  was NOT Deleted! "), Msg::Exclamation);
+        return;
+    }
+    cmdClear_Click();
+    // The contractor lists afresh: each contractor once, none chosen.
+    PassOver([this] { contractorPicker()->clear(); });
+    LoadContractorCombo();
+    RestoreDefaultPointer(this);
+    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
+                                          QStringLiteral("Changer Order Deleted! "),
+                                          QStringLiteral("Do you want to delete another Change Order? "));
+    if (!another) PassOver([this] { closeWindow(); });
+}
+
+void frmAddChangeOrder::cmdClear_Click() {
+    selectFirstEntries(6);
+    PassOver([this] { startDate()->setDate(today()); });
+    lblDate_->clear();
+    lblID_->clear();
+    PassOver([this] { rtBox()->clear(); });
+    PassOver([this] { FocusField(lvWorkOrders_); });
+}
