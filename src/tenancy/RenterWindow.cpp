@@ -504,6 +504,15 @@ QStringList RenterWindow::chargeTexts() const {
     return texts;
 }
 
+RenterWindow::SaveArrays RenterWindow::saveArrays() {
+    cmdTotal_Click();
+    SaveArrays a;
+    a.fields = MakeRenterFields(renterEntry());
+    a.moveIn = moveInDate()->date();
+    a.amounts = MakeRenterAmounts(chargeTexts(), lblTax_->text(), lblTotal_->text());
+    return a;
+}
+
 void RenterWindow::cmdTotal_Click() {
     const Money::MoveInCharges charges = Money::ComputeMoveIn(chargeTexts(), CompanySettings.TaxRate);
     PassOver([&] { lblTax_->setText(charges.taxText); });

@@ -69,6 +69,14 @@ public:
     RenterRecord::RenterEntry renterEntry() const;
     // The texts of the seven charge boxes, Deposit to Other Charges.
     QStringList chargeTexts() const;
+    // What a save hands the store before its keys: the move-in charges computed (cmdTotal),
+    // then the field array, the move-in date and the amounts, in that order.
+    struct SaveArrays {
+        QStringList fields;
+        QDate moveIn;
+        QList<float> amounts;
+    };
+    SaveArrays saveArrays();
 
     // After a save: "Do you want to print this Renter Record? "; Yes shows the renter profile
     // of that renter in its preview (errors in the printer box). Never raises.

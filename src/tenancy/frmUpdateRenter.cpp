@@ -4,11 +4,11 @@
 #include "kit/MessageRoads.h"
 #include "kit/Picker.h"
 #include "kit/RecordList.h"
+#include "kit/StoreLoad.h"
 #include "platform/Clock.h"
 #include "platform/Money.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "property/UnitRecord.h"
 #include "store/modGlobal.h"
 
 #include <QComboBox>
@@ -41,27 +41,12 @@ frmUpdateRenter::frmUpdateRenter(QWidget* parent)
 }
 
 void frmUpdateRenter::LoadRenterList() {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-        lvRenters()->clear();
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetRenters();
-        if (SharedRecordset->bof() && SharedRecordset->eof()) {
-            ReleaseSharedRecordset();
-            ShowNotice(QStringLiteral("No Renter Records Were Found! "), Msg::Exclamation);
-            return;
-        }
-        SharedRecordset = Recordset();
-        SharedRecordset = Store().GetRenters();
-        // The 44 columns, then the renter's BuildingID as a cell that no column shows.
-        static const QStringList fields = QStringList(ColumnNames()) << QStringLiteral("BuildingID");
-        lvRenters()->fill(*SharedRecordset, fields, [](int, const QVariant& v) { return UnitRecord::CellText(v); });
-        ReleaseSharedRecordset();
-        SetScreenPointer(Pointer::Default);
-    } catch (const RunError& e) {
-        RestoreDefaultPointer();
-        ShowErrorBox(e);
-    }
+    // The 44 columns, then the renter's BuildingID as a cell that no column shows. One read
+    // both tells an empty table and fills the list, which keeps the result's rows and writes a
+    // cell (as ValueText does) only when it is shown.
+    static const QStringList fields = QStringList(ColumnNames()) << QStringLiteral("BuildingID");
+    LoadList(lvRenters(), [] { return Store().GetRenters(); }, fields,
+             {.notice = QStringLiteral("No Renter Records Were Found! ")});
 }
 
 void frmUpdateRenter::ShowSelectedRenter() {
@@ -125,10 +110,8 @@ void frmUpdateRenter::onSave() {
     if (!ValidateRenter()) return;
     TrapErrors(
         [this] {
-            cmdTotal_Click();
-            QStringList fields = MakeRenterFields(renterEntry());
-            const QDate moveIn = moveInDate()->date();
-            const QList<float> amounts = MakeRenterAmounts(chargeTexts(), lblTax()->text(), lblTotal()->text());
+            SaveArrays save = saveArrays();
+            QStringList& fields = save.fields;
             // Without a move the record keeps the renter's own unit, whatever a building choice
             // or typing left in lblUID.
             SetUpdateKeys(fields, lblID()->text(), ownUnitId_, lblUnit()->text(), mailBox()->text());
@@ -152,7 +135,7 @@ void frmUpdateRenter::onSave() {
                 fields[kUnitIdElement] = cboBox(5)->currentText();
             }
             const QString renterId = fields[kIdElement];
-            const bool saved = Store().UpdateRenter(amounts, fields, moveIn);
+            const bool saved = Store().UpdateRenter(save.amounts, fields, save.moveIn);
             RestoreDefaultPointer(this);
             if (!saved) {
                 ShowRefusalBox(QStringLiteral("Renter Record was NOT Updated! "));

@@ -1,8 +1,10 @@
 // Benchmarks of the renter update window with 10,000 renters: opening it (its Load: store,
 // building list, renter list, first paint), refilling its list and a pick, next to the raw
-// GetRenters read of the same rows; then the peak memory of the raw read and of the open window,
-// each measured in a fresh process. Run by hand, off screen:
+// GetRenters read of the same rows; then the opening's CPU time over the raw read's, and the peak
+// memory of the raw read and of the open window, each measured in a fresh process. Run by hand,
+// off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_renter_window
+#include "BenchMeasures.h"
 #include "kit/RecordList.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
@@ -19,30 +21,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 constexpr int kRenters = 10000;
 
-long statusKb(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
 // The program's state for an application folder; a message box would mean the window met an
-// error (the first building has a vacant unit, so Load shows none).
+// error (every building has a vacant unit, so Load shows none).
 void useFolder(const QString& path) {
     if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
         throw std::runtime_error("the store library did not load");
@@ -54,8 +47,8 @@ void useFolder(const QString& path) {
     NewRecordStore();
 }
 
-// One application folder for the whole run: two buildings, 10,001 units and 10,000 renters,
-// each in a unit of its own (one unit stays vacant).
+// One application folder for the whole run: two buildings, 10,002 units and 10,000 renters,
+// each in a unit of its own (one unit of each building stays vacant).
 struct Folder {
     QTemporaryDir dir;
 
@@ -68,7 +61,7 @@ struct Folder {
         for (int b = 1; b <= 2; ++b)
             db.exec("INSERT INTO tblBuildings (BuildingID, Building) VALUES (?, ?)",
                     {QStringLiteral("B-%1").arg(b), QStringLiteral("Building %1").arg(b)});
-        for (int n = 1; n <= kRenters + 1; ++n) {
+        for (int n = 1; n <= kRenters + 2; ++n) {
             const int b = 1 + n % 2;
             const bool let = n <= kRenters;
             db.exec("INSERT INTO tblUnits (UnitID, Building, Unit, BuildingID, Vacant, InService, Renter)"
@@ -194,6 +187,21 @@ int measureInThisProcess(const QString& subject, const QString& path) {
     return 0;
 }
 
+// The raw read and the opening, in turns.
+void reportOpeningRatio() {
+    folder();
+    const auto raw = [] {
+        const double start = cpuMs();
+        Recordset r = Store().GetRenters();
+        benchmark::DoNotOptimize(r.rowCount());
+        return cpuMs() - start;
+    };
+    constexpr int kRuns = 15;
+    const std::vector<double> ms = mediansInTurns({raw, &openingMs<frmUpdateRenter>}, kRuns);
+    std::printf("\nCPU time, median of %d (ms): GetRenters %.1f, renter update window opened %.1f: %.2fx the read\n",
+                kRuns, ms[0], ms[1], ms[1] / ms[0]);
+}
+
 void reportPeaks(const char* self) {
     std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
     for (const char* subject : {"raw", "window"}) {
@@ -219,7 +227,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    reportPeaks(argv[0]);
     openWindow().w.reset();
+    reportOpeningRatio();
+    reportPeaks(argv[0]);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "kit/Picker.h"
 #include "kit/RecordList.h"
 #include "platform/Clock.h"
+#include "platform/Pointer.h"
 #include "shell/frmMain.h"
 #include "store/modGlobal.h"
 #include "tenancy/RenterRecord.h"
@@ -26,10 +27,22 @@ using namespace RenterRecord;
 
 namespace {
 
+// The real store, with a renter list that can be made unreadable.
+bool gRentersFail = false;
+class RentersStore : public ForwardingStore {
+public:
+    using ForwardingStore::ForwardingStore;
+    Recordset GetRenters() override {
+        if (gRentersFail) throw RunError(ErrNo::DatabaseError, "database disk image is malformed");
+        return ForwardingStore::GetRenters();
+    }
+};
+
 class UpdateRenter : public RenterTest {
 protected:
     void SetUp() override {
         RenterTest::SetUp();
+        gRentersFail = false;
         maple = addBuilding("Maple Court");
         u1a = addUnit(maple, "Maple Court", "1A");
         u1b = addUnit(maple, "Maple Court", "1B");
@@ -115,6 +128,17 @@ TEST_F(UpdateRenter, AFullFirstBuildingAtLoadShowsItsMessages) {
     EXPECT_EQ(boxes->texts(), (QStringList{"Maple Court has no vacant units available! ",
                                            "One Building has no vacant units available to rent! ",
                                            "One Building has no vacant units available to rent! "}));
+}
+
+TEST_F(UpdateRenter, AnUnreadableRenterListShowsTheErrorBoxOnce) {
+    StoreOverride<RentersStore> store;
+    gRentersFail = true;
+    frmUpdateRenter* w = open();
+    gRentersFail = false;
+    EXPECT_EQ(boxes->texts(), (QStringList{"3709 - database disk image is malformed"}));
+    EXPECT_EQ(w->lvRenters()->rowCount(), 0);
+    EXPECT_EQ(ScreenPointer(), Pointer::Default);
+    EXPECT_EQ(storedRenterCount(), 2);
 }
 
 TEST_F(UpdateRenter, AClickAndEnterPickAlikeAndASaveThenAsksNothing) {
