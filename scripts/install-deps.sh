@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core libgl1-mesa-dev libxcb-cursor0 libxkbcommon-x11-0
+  fonts-dejavu-core fonts-liberation2 libgl1-mesa-dev libxcb-cursor0 libxkbcommon-x11-0
   libx11-dev poppler-utils xvfb xauth xdg-utils
 )
 

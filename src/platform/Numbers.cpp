@@ -378,8 +378,7 @@ Pattern parsePattern(const QString& text) {
     return p;
 }
 
-QString render(Decimal d, const Pattern& p) {
-    const QLocale locale;
+QString render(Decimal d, const Pattern& p, const QLocale& locale = QLocale()) {
     if (p.percent && !d.digits.empty())
         d.exponent += 2;
     roundDecimals(d, p.decimals);
@@ -404,10 +403,10 @@ QString render(Decimal d, const Pattern& p) {
     return out;
 }
 
-QString nonFiniteText(double value) {
+QString nonFiniteText(double value, const QLocale& locale = QLocale()) {
     if (std::isnan(value))
         return QStringLiteral("NaN");
-    return value < 0 ? QLocale().negativeSign() + QStringLiteral("Infinity") : QStringLiteral("Infinity");
+    return value < 0 ? locale.negativeSign() + QStringLiteral("Infinity") : QStringLiteral("Infinity");
 }
 
 // The default text of a number: plain for ordinary magnitudes, else with an exponent
@@ -527,11 +526,15 @@ double ReadPointDecimal(const QString& text) {
 }
 
 QString Format(double value, const QString& pattern) {
+    return Format(value, pattern, QLocale());
+}
+
+QString Format(double value, const QString& pattern, const QLocale& locale) {
     if (!std::isfinite(value))
-        return nonFiniteText(value);
+        return nonFiniteText(value, locale);
     if (pattern.isEmpty())
         return DoubleText(value);
-    return render(displayDigits(value), parsePattern(pattern));
+    return render(displayDigits(value), parsePattern(pattern), locale);
 }
 
 QString FormatPercent(double value, int decimals) {

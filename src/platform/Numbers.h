@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 #include <cstdint>
@@ -38,6 +39,9 @@ double ReadPointDecimal(const QString& text);
 // number's short text: a float widened to double rounds as the float's own text (2.675f -> 2.68),
 // any other double at 15 significant digits. A result that rounds to zero shows no sign.
 QString Format(double value, const QString& pattern);
+// The same with the separators and signs of the given locale: the reports print their figures
+// with QLocale(QLocale::English, QLocale::UnitedStates) whatever the user's locale is.
+QString Format(double value, const QString& pattern, const QLocale& locale);
 // A fraction as a percentage with the given decimals: 0.0525 -> "5.250%".
 QString FormatPercent(double value, int decimals = 3);
 

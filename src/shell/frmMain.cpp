@@ -4,6 +4,7 @@
 #include "kit/MessageRoads.h"
 #include "shell/ChildAccessKeys.h"
 #include "shell/MenuCommands.h"
+#include "reports/ReportsMenu.h"
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -115,6 +116,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(mdiArea_);
     buildMenus();
     // The Reports items have no command of their own here: the reports bind them by name.
+    BindReportsMenu(this);
     buildStatusBar();
     qApp->installEventFilter(this);
     // The active child window's buttons take their access keys before the menu bar.

@@ -93,6 +93,24 @@ Database Database::openExisting(const QString& path, const QString& key) {
     return db;
 }
 
+Database Database::openReadOnly(const QString& path, const QString& key, int busyMs) {
+    if (!QFileInfo(path).isFile())
+        throw RunError(ErrNo::FileNotFound, QStringLiteral("Database file not found: %1").arg(path));
+    if (isPlaintextSqlite(path))
+        throw RunError(ErrNo::DatabaseError,
+                       QStringLiteral("The database file %1 is not encrypted").arg(path));
+    Database db = openKeyed(path, key, SQLITE_OPEN_READONLY);
+    sqlite3_busy_timeout(db.handle(), busyMs);
+    const int rc = sqlite3_exec(db.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw RunError(ErrNo::DatabaseError,
+                       QStringLiteral("The database file %1 is locked by another program").arg(path));
+    if (rc != SQLITE_OK)
+        throw RunError(ErrNo::DatabaseError,
+                       QStringLiteral("The database password is wrong or the file is damaged: %1").arg(path));
+    return db;
+}
+
 Database Database::createNew(const QString& path, const QString& key) {
     if (QFileInfo::exists(path))
         throw RunError(ErrNo::PathFileAccess, QStringLiteral("The file exists already: %1").arg(path));

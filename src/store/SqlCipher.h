@@ -21,6 +21,9 @@ public:
     static Database openExisting(const QString& path, const QString& key);
     // Creates a new encrypted database file; raises when the file exists already.
     static Database createNew(const QString& path, const QString& key);
+    // Opens an existing encrypted database file for reading only (never creating it), keyed
+    // with its key, waiting up to busyMs for a writer's lock. Raises as openExisting does.
+    static Database openReadOnly(const QString& path, const QString& key, int busyMs = 30000);
 
     Database() = default;
     Database(Database&& other) noexcept;

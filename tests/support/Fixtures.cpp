@@ -5,6 +5,8 @@
 #include "platform/Files.h"
 #include "platform/Launcher.h"
 #include "platform/StoreLibrary.h"
+#include "reports/Reports.h"
+#include "reports/dataReport.h"
 #include "store/modGlobal.h"
 
 #include <QDir>
@@ -54,6 +56,9 @@ TempAppFolder::TempAppFolder(bool withDatabase) {
 }
 
 TempAppFolder::~TempAppFolder() {
+    // The reports and their connection belong to this folder's database.
+    ReleaseAllReports();
+    dataReport.reset();
     ReleaseSharedRecordset();
     RecordStore.reset();
     Files::setAppFolderForTesting(QString());

@@ -1,0 +1,278 @@
+#include "reports/ReportDocument.h"
+
+#include "platform/Numbers.h"
+#include "platform/RunError.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+using rpt::Align;
+using rpt::Item;
+using rpt::Section;
+
+namespace {
+
+const QLocale& usLocale() {
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    return us;
+}
+
+bool isNumberFormat(const QString& format) {
+    static const QRegularExpression digits(QStringLiteral("^[#0,]*0(\\.0+)?$"));
+    return digits.match(format).hasMatch();
+}
+
+// A number read from a stored value: numbers as they are, texts when they hold a number alone.
+bool readNumber(const QVariant& value, double& out) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        out = value.toDouble();
+        return true;
+    case QMetaType::QString: {
+        bool ok = false;
+        out = usLocale().toDouble(value.toString().trimmed(), &ok);
+        return ok;
+    }
+    default:
+        return false;
+    }
+}
+
+QString storedText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Num::DoubleText(value.toDouble());
+    case QMetaType::QDate:
+        return Num::ShortDateText(value.toDate());
+    default:
+        return value.toString();
+    }
+}
+
+constexpr int kPenWidth = 15;  // a rule is three quarters of a point wide
+
+}  // namespace
+
+QString ReportValueText(const QVariant& value, const QString& format) {
+    if (value.isNull()) return QString();
+    if (format.isEmpty()) return storedText(value);
+    if (isNumberFormat(format)) {
+        double number = 0;
+        if (!readNumber(value, number)) return storedText(value);
+        return Num::Format(number, format, usLocale());
+    }
+    QDate date = value.toDate();
+    if (value.typeId() == QMetaType::QString) date = QDate::fromString(value.toString(), Qt::ISODate);
+    if (value.typeId() != QMetaType::QDate && value.typeId() != QMetaType::QString) date = QDate();
+    if (!date.isValid()) return storedText(value);
+    if (format == QLatin1String("dddddd")) return usLocale().toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
+    return usLocale().toString(date, format);
+}
+
+ReportDocument::ReportDocument(std::shared_ptr<const rpt::Layout> layout, ReportRows rows, QString title,
+                               QDate today)
+    : layout_(std::move(layout)), rows_(std::move(rows)), title_(std::move(title)),
+      dateText_(Num::LongDateText(today)) {
+    paginate();
+}
+
+QSizeF ReportDocument::paperSize() const {
+    return layout_->landscape ? QSizeF(15840, 12240) : QSizeF(12240, 15840);
+}
+
+const QList<ReportDocument::Prepared>& ReportDocument::prepared(const Section& section) const {
+    auto it = prepared_.find(&section);
+    if (it != prepared_.end()) return *it;
+    QList<Prepared> list;
+    for (const Item& item : section.items) {
+        Prepared p{&item, item.font.font(), -1, -1};
+        if (item.kind != Item::Kind::Rule) {
+            const QString key = p.font.key();
+            auto m = metricsIndex_.find(key);
+            if (m == metricsIndex_.end()) {
+                m = metricsIndex_.insert(key, int(metrics_.size()));
+                metrics_.append(QFontMetricsF(p.font));
+            }
+            p.metrics = *m;
+        }
+        if (item.kind == Item::Kind::Field) p.column = rows_.columnIndex(item.text);
+        list << p;
+    }
+    return *prepared_.insert(&section, list);
+}
+
+int ReportDocument::growOf(const Section& section, int row) const {
+    int grow = 0;
+    for (const Prepared& p : prepared(section)) {
+        if (!p.item->grows || p.column < 0 || row < 0) continue;
+        const QString text = ReportValueText(rows_.rows()[row].value(p.column), p.item->format);
+        const QRectF need = metrics_[p.metrics].boundingRect(QRectF(0, 0, p.item->width, 1e7),
+                                                             Qt::TextWordWrap, text);
+        grow = std::max(grow, int(std::ceil(need.height())) - p.item->height);
+    }
+    return grow;
+}
+
+void ReportDocument::paginate() {
+    const rpt::Layout& l = *layout_;
+    const int printable = int(paperSize().height()) - l.marginTop - l.marginBottom;
+    const int bodyTop = l.pageHeader.height;
+    const int bodyBottom = printable - l.pageFooter.height;
+
+    pages_ = {QList<Band>()};
+    int y = bodyTop;
+    const auto place = [&](const Section& s, int row, int group, int grow, int keepWith) {
+        const int h = s.height + grow;
+        if (y + h + keepWith > bodyBottom && y > bodyTop) {
+            pages_.append(QList<Band>());
+            y = bodyTop;
+        }
+        pages_.last().append({&s, row, group, y, grow});
+        y += h;
+    };
+
+    if (!l.grouped) {
+        for (int r = 0; r < rows_.rowCount(); ++r) place(l.detail, r, -1, 0, 0);
+        return;
+    }
+    const QList<ReportRows::Group>& groups = rows_.groups();
+    for (int g = 0; g < groups.size(); ++g) {
+        const int first = groups[g].rows.value(0, -1);
+        // A group header keeps its first detail row (or its footer) on the same page.
+        const int next = groups[g].rows.isEmpty() ? l.groupFooter.height : l.detail.height;
+        place(l.groupHeader, first, g, growOf(l.groupHeader, first), next);
+        for (int r : groups[g].rows) place(l.detail, r, g, 0, 0);
+        place(l.groupFooter, first, g, 0, 0);
+    }
+}
+
+QString ReportDocument::labelText(const Item& item, int page) const {
+    if (item.text == QLatin1String("%i")) return title_;
+    if (item.text == QLatin1String("%D")) return dateText_;
+    if (item.text == QLatin1String("%p")) return QString::number(page + 1);
+    if (item.text == QLatin1String("%P")) return QString::number(pageCount());
+    return item.text;
+}
+
+void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
+    const int top = band.top;
+    const QList<Prepared>& items = prepared(*band.section);
+    // Items that start below a growing one move down with it.
+    int growBottom = INT_MAX;
+    if (band.grow > 0)
+        for (const Prepared& prep : items)
+            if (prep.item->grows) growBottom = std::min(growBottom, prep.item->top + prep.item->height);
+    for (const Prepared& prep : items) {
+        const Item& item = *prep.item;
+        const int shift = item.top >= growBottom ? band.grow : 0;
+        const int y = top + item.top + shift;
+        if (item.kind == Item::Kind::Rule) {
+            p.setPen(QPen(Qt::black, kPenWidth));
+            p.drawLine(QLineF(item.left, y, item.left + item.width, y + item.height));
+            continue;
+        }
+        QString text;
+        switch (item.kind) {
+        case Item::Kind::Label: text = labelText(item, page); break;
+        case Item::Kind::Field:
+            if (prep.column >= 0 && band.row >= 0)
+                text = ReportValueText(rows_.rows()[band.row].value(prep.column), item.format);
+            break;
+        case Item::Kind::Count:
+            if (band.group >= 0)
+                text = ReportValueText(int(rows_.groups()[band.group].rows.size()), item.format);
+            break;
+        case Item::Kind::Rule: break;
+        }
+        if (text.isEmpty()) continue;
+        p.setFont(prep.font);
+        p.setPen(item.colour);
+        const QFontMetricsF& fm = metrics_[prep.metrics];
+        if (item.grows) {
+            const int flags = Qt::TextWordWrap | (item.align == Align::Centre  ? Qt::AlignHCenter
+                                                  : item.align == Align::Right ? Qt::AlignRight
+                                                                               : Qt::AlignLeft);
+            p.drawText(QRectF(item.left, y, item.width, item.height + band.grow), flags, text);
+            continue;
+        }
+        // One line, cut at the item's right edge.
+        text = text.section(QLatin1Char('\n'), 0, 0);
+        qreal advance = fm.horizontalAdvance(text);
+        if (advance > item.width) {
+            int n = int(text.size());
+            while (n > 0 && fm.horizontalAdvance(text.left(n)) > item.width) --n;
+            text.truncate(n);
+            advance = fm.horizontalAdvance(text);
+        }
+        qreal x = item.left;
+        if (item.align == Align::Centre) x += (item.width - advance) / 2;
+        if (item.align == Align::Right) x += item.width - advance;
+        p.drawText(QPointF(x, y + fm.ascent()), text);
+    }
+}
+
+void ReportDocument::paintPage(QPainter& p, int page) const {
+    if (page < 0 || page >= pageCount()) return;
+    const rpt::Layout& l = *layout_;
+    const int printable = int(paperSize().height()) - l.marginTop - l.marginBottom;
+    p.save();
+    p.translate(l.marginLeft, l.marginTop);
+    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, 0}, page);
+    for (const Band& band : pages_[page]) paintBand(p, band, page);
+    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, 0}, page);
+    p.restore();
+}
+
+void ReportDocument::writePdf(QIODevice* device, const QString& title) const {
+    QPdfWriter writer(device);
+    writer.setResolution(1440);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Tenvora"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+                                     layout_->landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    QPainter p;
+    if (!p.begin(&writer)) throw RunError(ErrNo::PathFileAccess);
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0) writer.newPage();
+        paintPage(p, i);
+    }
+    if (!p.end()) throw RunError(ErrNo::PathFileAccess);
+}
+
+void ReportDocument::print(QPrinter& printer) const {
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(layout_->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter p;
+    if (!p.begin(&printer)) throw RunError(ErrNo::PrinterError);
+    const double perTwip = printer.resolution() / 1440.0;
+    // A printable width narrower than the report and its side margins scales the pages down.
+    const double printableTwips = printer.pageLayout().paintRectPixels(printer.resolution()).width() / perTwip;
+    const double needed = layout_->width + layout_->marginLeft + layout_->marginRight;
+    const double fit = printableTwips > 0 && printableTwips < needed ? printableTwips / needed : 1.0;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0 && !printer.newPage()) throw RunError(ErrNo::PrinterError);
+        p.save();
+        p.scale(perTwip * fit, perTwip * fit);
+        paintPage(p, i);
+        p.restore();
+    }
+    if (!p.end() || printer.printerState() == QPrinter::Error) throw RunError(ErrNo::PrinterError);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+#include "reports/dataReport.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+class QIODevice;
+class QPainter;
+class QPrinter;
+
+// The text a bound value prints with its format, alike in every locale: "0", "0.0", "0.00" and
+// "#,##0.00" with US separators, "MM/dd/yyyy" and "dddddd" (the US long date) for dates; a
+// date without format in the short date form; a value its format cannot read as stored.
+QString ReportValueText(const QVariant& value, const QString& format);
+
+// A layout filled with rows and laid out in pages (US Letter) before anything is painted, so
+// that every page knows the page count. A detail row prints whole; a group header is never left
+// alone at a page foot. One painting code serves the preview, a printer and a PDF file.
+class ReportDocument {
+public:
+    ReportDocument(std::shared_ptr<const rpt::Layout> layout, ReportRows rows, QString title, QDate today);
+
+    const rpt::Layout& layout() const { return *layout_; }
+    const ReportRows& rows() const { return rows_; }
+    int pageCount() const { return int(pages_.size()); }
+    // The paper in twips: 15840 x 12240 landscape, 12240 x 15840 portrait.
+    QSizeF paperSize() const;
+
+    // Paints one page (0-based) on a painter whose unit is the twip, with the paper's top-left
+    // corner at the origin.
+    void paintPage(QPainter& painter, int page) const;
+    // Writes every page as PDF to the device, the document titled `title`. Raises 75 on failure.
+    void writePdf(QIODevice* device, const QString& title) const;
+    // Prints every page; a printer that cannot start the job raises 482. A printable width
+    // narrower than the report scales it down.
+    void print(QPrinter& printer) const;
+
+private:
+    struct Band {
+        const rpt::Section* section;
+        int row;    // the detail row, or a group's first row
+        int group;  // the group (-1 outside groups)
+        int top;    // within the page's printable area
+        int grow;   // extra height of the growing items
+    };
+    struct Prepared {
+        const rpt::Item* item;
+        QFont font;
+        int metrics;  // index into metrics_
+        int column;   // bound column, -1 when none
+    };
+
+    void paginate();
+    int growOf(const rpt::Section& section, int row) const;
+    const QList<Prepared>& prepared(const rpt::Section& section) const;
+    QString labelText(const rpt::Item& item, int page) const;
+    void paintBand(QPainter& p, const Band& band, int page) const;
+
+    std::shared_ptr<const rpt::Layout> layout_;
+    ReportRows rows_;
+    QString title_;
+    QString dateText_;
+    QList<QList<Band>> pages_;
+    mutable QHash<const rpt::Section*, QList<Prepared>> prepared_;
+    mutable QList<QFontMetricsF> metrics_;
+    mutable QHash<QString, int> metricsIndex_;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+// A report layout as data: sections of labels, bound fields and rules placed in twips
+// (1440 to the inch), left from the left edge of the report width, top from the top of the
+// section. One painting code draws it on the preview, a printer and a PDF file.
+//
+//   Layout layout = ReportFrameLayout("rptContractor");      // frame: title block, footer
+//   BoxedGrid grid(14400, {{"Contractor", "Contractor", 144, 3168, 288, 2880, Align::Left}});
+//   grid.addHeadingRow(layout.pageHeader, 1584);
+//   grid.addDetailRow(layout.detail);
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+
+namespace rpt {
+
+enum class Align { Left, Centre, Right };
+
+// A font by name and stored point size ("Arial" 8.25, bold or not).
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double points = 8.25;
+    bool bold = false;
+    // The font in twip units: a point is 20 twips, so 8.25 pt is a 165-unit font.
+    QFont font() const;
+};
+FontSpec Arial(double points, bool bold = false);
+
+struct Item {
+    enum class Kind {
+        Label,  // fixed text, or one of the codes "%i" (title), "%D" (date), "%p", "%P" (pages)
+        Field,  // the value of a column of the current row (a group header: its key)
+        Count,  // a group footer's number of child rows
+        Rule,   // a line: width 0 is vertical, height 0 horizontal
+    };
+    Kind kind = Kind::Label;
+    int left = 0, top = 0, width = 0, height = 0;
+    QString text;    // the caption or the bound column
+    QString format;  // "0", "0.00", "#,##0.00", "MM/dd/yyyy", "dddddd"; empty prints as stored
+    Align align = Align::Left;
+    FontSpec font;
+    QColor colour = Qt::black;
+    bool grows = false;  // wraps and grows downward; otherwise one line, cut at its right edge
+    int right() const { return left + width; }
+};
+
+Item Label(int left, int top, int width, int height, const QString& text, Align align, FontSpec font,
+           QColor colour = Qt::black);
+Item Field(int left, int top, int width, int height, const QString& column, Align align, FontSpec font,
+           const QString& format = QString());
+// A group footer's count of the group's rows, printed through a number format.
+Item Count(int left, int top, int width, int height, Align align, FontSpec font, const QString& format);
+Item HRule(int left, int top, int width);
+Item VRule(int left, int top, int height);
+
+struct Section {
+    int height = 0;
+    QList<Item> items;
+    bool empty() const { return items.isEmpty(); }
+};
+
+struct Layout {
+    QString name;        // "rptContractor"
+    QString command;     // "cmdContractors"
+    int width = 14500;   // the report width
+    bool landscape = true;
+    QString captionSuffix;  // " - Contractor List"
+    QString pageTitle;      // "Contractor List"
+    FontSpec reportFont;
+    bool grouped = false;
+    Section pageHeader, groupHeader, detail, groupFooter, pageFooter;
+    // Page margins in twips.
+    int marginTop = 1000, marginBottom = 400, marginLeft = 500, marginRight = 500;
+};
+
+// A boxed grid of columns: a heading row of centred dark-blue labels between two rules, and
+// detail rows of boxed cells holding one field each, which never grow.
+struct GridColumn {
+    QString heading;  // empty: a cell with no heading and no field
+    QString field;
+    int cellLeft = 0, cellRight = 0;
+    int fieldLeft = 0, fieldWidth = 0;
+    Align align = Align::Left;
+    QString format;
+};
+
+class BoxedGrid {
+public:
+    BoxedGrid(int gridRight, QList<GridColumn> columns, int gridLeft = 144);
+    // The heading row: rules at top and top + 432, vertical rules 435 long, labels at top + 144.
+    void addHeadingRow(Section& section, int top) const;
+    // The detail row: rules at 0 and 432, vertical rules 435 long, fields at 144 (285 high).
+    void addDetailRow(Section& section, int rowHeight = 507) const;
+
+private:
+    int ruleWidth() const;
+    int left_;
+    int right_;
+    QList<GridColumn> columns_;
+};
+
+}  // namespace rpt
