@@ -1,7 +1,11 @@
 // Rent statements and payments. Each carries the renter's balance forward: the statement's
 // amount due, or the balance after the payment, becomes the renter's BalDue in the same
-// transaction. A record for a renter who is not stored is refused.
+// transaction. A record for a renter who is not stored is refused, and so is one whose old
+// balance is no longer the renter's BalDue (a statement or payment stored meanwhile from the
+// other window would otherwise be lost from the balance).
 #include "recordstore/RecordStore.h"
+
+#include <cmath>
 
 using namespace storeval;
 
@@ -11,6 +15,15 @@ constexpr char kInvoiceFields[] = "InvoiceFields";
 constexpr char kInvoiceAmounts[] = "InvoiceAmounts";
 constexpr char kPaymentFields[] = "PaymentFields";
 constexpr char kPaymentAmounts[] = "PaymentAmounts";
+
+// True when the renter is stored and the old balance is the renter's BalDue to the cent (a
+// BalDue without a value counts as 0). Both are rounded to whole cents, halves away from zero,
+// as the windows show them.
+bool oldBalanceIsCurrent(sql::Database& db, const QString& renterId, float oldBalance) {
+    const QVariant stored = db.scalar("SELECT coalesce(BalDue, 0) FROM tblRenters WHERE RenterID = ?", {text(renterId)});
+    if (stored.isNull()) return false;
+    return std::llround(stored.toDouble() * 100.0) == std::llround(double(oldBalance) * 100.0);
+}
 
 }  // namespace
 
@@ -24,7 +37,11 @@ bool SqlRecordStore::AddInvoice(const Texts& invoiceFields, const Amounts& invoi
     values << amount(at(invoiceAmounts, 0, kInvoiceAmounts)) << amount(0.0f);  // OldBal, Deposit
     for (int i = 1; i <= 11; ++i) values << amount(at(invoiceAmounts, i, kInvoiceAmounts));
 
-    return addNewRecord(Counter::Invoice, id, [&](sql::Database& db) {
+    const float oldBalance = at(invoiceAmounts, 0, kInvoiceAmounts);
+    return addNewRecord(Counter::Invoice, id, [&](sql::Database& db, const QString& storedId) {
+        if (!oldBalanceIsCurrent(db, renterId, oldBalance)) return false;
+        if (values[1] == values[0]) values[1] = text(storedId);  // the statement number is its identifier
+        values[0] = text(storedId);
         if (rows::update(db, tables::Renters, {tables::Renters["BalDue"]}, {amount(amountDue)},
                          tables::Renters["RenterID"], text(renterId)) != 1)
             return false;
@@ -43,7 +60,10 @@ bool SqlRecordStore::AddPayment(const Texts& paymentFields, const Amounts& payme
     values << amount(at(paymentAmounts, 0, kPaymentAmounts)) << amount(0.0f);            // OldBal, Deposit
     for (int i = 1; i <= 13; ++i) values << amount(at(paymentAmounts, i, kPaymentAmounts));
 
-    return addNewRecord(Counter::Payment, id, [&](sql::Database& db) {
+    const float oldBalance = at(paymentAmounts, 0, kPaymentAmounts);
+    return addNewRecord(Counter::Payment, id, [&](sql::Database& db, const QString& storedId) {
+        if (!oldBalanceIsCurrent(db, renterId, oldBalance)) return false;
+        values[0] = text(storedId);
         if (rows::update(db, tables::Renters, {tables::Renters["BalDue"], tables::Renters["LastPayDate"]},
                          {amount(balance), storeval::date(date)}, tables::Renters["RenterID"], text(renterId)) != 1)
             return false;

@@ -22,7 +22,8 @@ bool SqlRecordStore::AddBuilding(const Texts& buildingFields, std::int32_t sqFee
     const QString id = at(buildingFields, 18, kBuildingFields);
     QVariantList values{text(id)};
     values << buildingValues(buildingFields, sqFeet, units);
-    return addNewRecord(Counter::Building, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Building, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         rows::insert(db, tables::Buildings, tables::Buildings.names(), values);
         return true;
     });

@@ -32,7 +32,8 @@ bool SqlRecordStore::AddContractor(const Texts& contractorFields) {
     const QString id = at(contractorFields, 18, kContractorFields);
     QVariantList values{text(id)};
     for (int i = 0; i <= 17; ++i) values << text(at(contractorFields, i, kContractorFields));
-    return addNewRecord(Counter::Contractor, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Contractor, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         rows::insert(db, tables::Contractors, tables::Contractors.names(), values);
         return true;
     });
@@ -100,7 +101,8 @@ bool SqlRecordStore::AddWorkOrder(const Texts& workOrderFields, const Amounts& w
     const QString buildingId = at(workOrderFields, 1, kWorkOrderFields);
     const QString contractorId = at(workOrderFields, 8, kWorkOrderFields);
 
-    return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::WorkOrder, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         if (db.scalar("SELECT 1 FROM tblUnits WHERE UnitID = ? AND BuildingID = ?", {text(unitId), text(buildingId)})
                 .isNull())
             return false;
@@ -165,7 +167,8 @@ bool SqlRecordStore::AddChangeOrder(const Texts& changeOrderFields, const Amount
     const QString buildingId = at(changeOrderFields, 1, kChangeOrderFields);
     const QString contractorId = at(changeOrderFields, 9, kChangeOrderFields);
 
-    return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::ChangeOrder, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         if (db.scalar("SELECT 1 FROM tblWorkOrders WHERE WorkOrderID = ? AND IsOpenOrder = 'YES'", {text(workOrderId)})
                 .isNull())
             return false;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -212,8 +213,13 @@ SqlRecordStore::~SqlRecordStore() = default;
 sql::Database& SqlRecordStore::db() {
     if (!db_.isOpen()) {
         const QString key = AppSettings::databasePassword(appFolder_);
+        if (key.isEmpty())
+            throw RunError(ErrNo::DatabaseError,
+                           QStringLiteral("No database password is set in %1 (the Password of its [Database] group)")
+                               .arg(AppSettings::fileName(appFolder_)));
         sql::Database opened = sql::Database::openExisting(databasePath_, key);
         schema::checkVersion(opened, databasePath_);
+        schema::checkTables(opened, databasePath_);
         const int rc = sqlite3_create_function(opened.handle(), "tenvora_upper", 1,
                                                SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFunction,
                                                nullptr, nullptr);
@@ -272,17 +278,50 @@ Recordset SqlRecordStore::read(const char* sqlText, const QVariantList& params) 
 
 // ---- counters --------------------------------------------------------------------------
 
-Recordset SqlRecordStore::GetNewRenterID() { return read(counterSql(Counter::Renter).select); }
-Recordset SqlRecordStore::GetNewBuildingID() { return read(counterSql(Counter::Building).select); }
-Recordset SqlRecordStore::GetNewCloseOutID() { return read(counterSql(Counter::CloseOut).select); }
-Recordset SqlRecordStore::GetNewUnitID() { return read(counterSql(Counter::Unit).select); }
-Recordset SqlRecordStore::GetNewWorkOrderID() { return read(counterSql(Counter::WorkOrder).select); }
-Recordset SqlRecordStore::GetNewChangeOrderID() { return read(counterSql(Counter::ChangeOrder).select); }
-Recordset SqlRecordStore::GetNewContractorID() { return read(counterSql(Counter::Contractor).select); }
-Recordset SqlRecordStore::GetNewInvoiceID() { return read(counterSql(Counter::Invoice).select); }
-Recordset SqlRecordStore::GetNewPaymentID() { return read(counterSql(Counter::Payment).select); }
+Recordset SqlRecordStore::readCounter(Counter kind) {
+    Recordset r = read(counterSql(kind).select);
+    handedOut_[std::size_t(kind)] = r.isEmpty() ? std::nullopt : std::optional<qint64>(r.value(0).toLongLong());
+    return r;
+}
+
+Recordset SqlRecordStore::GetNewRenterID() { return readCounter(Counter::Renter); }
+Recordset SqlRecordStore::GetNewBuildingID() { return readCounter(Counter::Building); }
+Recordset SqlRecordStore::GetNewCloseOutID() { return readCounter(Counter::CloseOut); }
+Recordset SqlRecordStore::GetNewUnitID() { return readCounter(Counter::Unit); }
+Recordset SqlRecordStore::GetNewWorkOrderID() { return readCounter(Counter::WorkOrder); }
+Recordset SqlRecordStore::GetNewChangeOrderID() { return readCounter(Counter::ChangeOrder); }
+Recordset SqlRecordStore::GetNewContractorID() { return readCounter(Counter::Contractor); }
+Recordset SqlRecordStore::GetNewInvoiceID() { return readCounter(Counter::Invoice); }
+Recordset SqlRecordStore::GetNewPaymentID() { return readCounter(Counter::Payment); }
 
 // ---- new records -----------------------------------------------------------------------
+
+bool SqlRecordStore::addNewRecord(Counter kind, const QString& id, const StoreNew& store) {
+    const auto number = storeval::idNumber(id, counterPrefix(kind));
+    if (!number) return false;
+    sql::Transaction tx(db());
+    const tables::Table& table = counterTable(kind);
+    qint64 n = *number;
+    QString storedId = id;
+    // The number this store gave out for this add, if it did; it serves one add.
+    const std::optional<qint64> handedOut = std::exchange(handedOut_[std::size_t(kind)], std::nullopt);
+    if (rows::exists(db(), table, storeval::text(id))) {
+        // Only the number made from this store's last counter read gives way: any other
+        // identifier stored already is refused, as before.
+        if (!handedOut || n != *handedOut + 1) return false;
+        n = db().scalar(counterSql(kind).select.constData()).toLongLong();
+        if (n <= *handedOut) return false;  // no other program stored a record of the kind since
+        do {
+            if (++n > std::numeric_limits<std::int32_t>::max()) return false;
+            storedId = QString::fromLatin1(counterPrefix(kind)) + QString::number(n);
+        } while (rows::exists(db(), table, storeval::text(storedId)));
+    }
+    if (!store(db(), storedId)) return false;
+    advanceCounter(db(), kind, n);
+    tx.commit();
+    lastStoredId_ = storedId;
+    return true;
+}
 
 bool SqlRecordStore::addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store) {
     const auto number = storeval::idNumber(id, counterPrefix(kind));
@@ -292,6 +331,7 @@ bool SqlRecordStore::addNewRecord(Counter kind, const QString& id, const std::fu
     if (!store(db())) return false;
     advanceCounter(db(), kind, *number);
     tx.commit();
+    lastStoredId_ = id;
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -82,6 +83,10 @@ public:
 
     Recordset GetRecordsOfKind(std::uint8_t recordKind) override;
 
+    void OpenDatabase() override;
+    void BackupDatabase() override;
+    QString LastStoredID() override;
+
 private:
     // The open connection; opens the file on first use (53 missing, 3709 wrong key or damaged).
     sql::Database& db();
@@ -89,10 +94,19 @@ private:
     Recordset read(const char* sql, const QVariantList& params = {});
     Recordset read(const QByteArray& sql, const QVariantList& params = {}) { return read(sql.constData(), params); }
     bool unitIsOccupied(const QString& unitId);
-    // Stores a new record of a counted kind in one transaction: refused (False, nothing
-    // written) when the identifier is not of the kind's form or is stored already; then `store`
-    // runs its checks (False refuses), the insert and what goes with it, and the kind's counter
-    // is advanced to the identifier's number before the commit.
+    // Reads a counter and keeps its value: the window's next add makes its number from it.
+    Recordset readCounter(Counter kind);
+    // Stores a new record of a counted kind in one write transaction (BEGIN IMMEDIATE: another
+    // program's add waits for it). Refused (False, nothing written) when the identifier is not
+    // of the kind's form or is stored already. The number is drawn inside the transaction: when
+    // the identifier is the one made from this store's last read of the kind's counter and
+    // another program stored that number in the meantime (the counter has moved on since), the
+    // counter's next free number is taken instead of refusing the record. Then `store` runs with the identifier to
+    // store: its checks (False refuses), the insert and what goes with it; the kind's counter is
+    // advanced to the stored number before the commit, and LastStoredID answers it.
+    using StoreNew = std::function<bool(sql::Database&, const QString& storedId)>;
+    bool addNewRecord(Counter kind, const QString& id, const StoreNew& store);
+    // The same for an operation that stores the identifier as sent: a taken one is refused.
     bool addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store);
     // The unit's Unit, UnitID, Building and BuildingID when the vacant-unit lists would offer it
     // (lettableUnit), or whatever its state (unitRow); no row otherwise.
@@ -102,6 +116,8 @@ private:
     QString databasePath_;
     QString appFolder_;
     sql::Database db_;
+    QString lastStoredId_;
+    std::array<std::optional<qint64>, 9> handedOut_{};
 };
 
 // Conversions between the windows' values and the columns, shared by the operations.

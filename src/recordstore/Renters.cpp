@@ -50,7 +50,8 @@ bool SqlRecordStore::AddRenter(const Amounts& renterAmounts, const Texts& renter
     values << amount(at(renterAmounts, 7, kRenterAmounts)) << amount(at(renterAmounts, 8, kRenterAmounts));
     if (unitId.isEmpty()) return false;
 
-    return addNewRecord(Counter::Renter, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::Renter, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         const Recordset unit = lettableUnit(unitId);
         if (unit.isEmpty()) return false;
         const QString buildingId = unit.value(QStringLiteral("BuildingID")).toString();
@@ -140,7 +141,8 @@ bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float /*balance
     for (int i = 0; i <= 11; ++i) values << text(at(closeOutFields, i, kCloseOutFields));
     values << text(at(closeOutFields, 13, kCloseOutFields)) << QVariant() << storeval::date(date);  // Balance: read at closing
 
-    return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db) {
+    return addNewRecord(Counter::CloseOut, id, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         const QVariant unitId =
             db.scalar("SELECT coalesce(UnitID, '') FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         if (unitId.isNull()) return false;
@@ -148,7 +150,7 @@ bool SqlRecordStore::CloseOutRenter(const Texts& closeOutFields, float /*balance
         row[row.size() - 2] = db.scalar("SELECT BalDue FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         rows::insert(db, tables::CloseOuts, tables::CloseOuts.names(), row);
         db.exec("INSERT INTO tblClosedRenters SELECT ?1, * FROM tblRenters WHERE RenterID = ?2",
-                {text(id), text(renterId)});
+                {text(storedId), text(renterId)});
         db.exec("DELETE FROM tblRenters WHERE RenterID = ?", {text(renterId)});
         giveBackUnit(db, unitId.toString());
         return true;

@@ -44,6 +44,38 @@ void checkVersion(sql::Database& db, const QString& path) {
     // Earlier schemas are upgraded here, one step per version, each in its own transaction.
 }
 
+void checkTables(sql::Database& db, const QString& path) {
+    for (const tables::Table* table : tables::kAll) {
+        if (db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1",
+                      {QString::fromLatin1(table->name)})
+                .isNull())
+            throw RunError(ErrNo::DatabaseError, QStringLiteral("The file %1 holds no table %2: it is not a "
+                                                                "whole Tenvora database")
+                                                     .arg(path, QLatin1String(table->name)));
+    }
+}
+
+void checkWhole(sql::Database& db, const QString& path, const char* name) {
+    QString finding;
+    try {
+        const QByteArray text = QByteArray("PRAGMA ") + name + ".quick_check(1)";
+        finding = db.scalar(text.constData()).toString();
+    } catch (const RunError& e) {
+        finding = e.description();
+    }
+    if (finding == QLatin1String("ok")) return;
+    throw RunError(ErrNo::DatabaseError,
+                   QStringLiteral("The database file %1 is damaged (%2). Nothing was written to it. Restore the "
+                                  "backup copy DataBackup/zel.mgr with DataBackup/settings.ini, as the help's "
+                                  "\"Backing up and restoring your data\" tells.")
+                       .arg(path, finding));
+}
+
+void stampVersion(sql::Database& db, const char* name) {
+    const QByteArray text = QByteArray("PRAGMA ") + name + ".user_version = " + QByteArray::number(kVersion);
+    db.exec(text.constData());
+}
+
 void createDatabaseFile(const QString& path, const QString& key) {
     const QFileInfo target(path);
     if (target.exists())
@@ -54,6 +86,8 @@ void createDatabaseFile(const QString& path, const QString& key) {
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);  // left by an earlier run that did not finish
     QFile::remove(partial + QStringLiteral("-journal"));
+    if (QFileInfo::exists(partial))
+        throw RunError(ErrNo::PathFileAccess, QStringLiteral("Cannot remove the unfinished file %1").arg(partial));
     try {
         sql::Database db = sql::Database::createNew(partial, key);
         create(db);

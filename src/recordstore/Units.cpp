@@ -57,7 +57,8 @@ bool SqlRecordStore::AddUnit(const Texts& unitFields, const Amounts& unitAmounts
     const QString unitId = at(unitFields, 37, kUnitFields);
     QVariantList values{text(unitId)};
     values << unitValues(unitFields, unitAmounts, unitCounts) << text(buildingId);
-    return addNewRecord(Counter::Unit, unitId, [&](sql::Database& db) {
+    return addNewRecord(Counter::Unit, unitId, [&](sql::Database& db, const QString& storedId) {
+        values[0] = text(storedId);
         if (!rows::exists(db, tables::Buildings, text(buildingId))) return false;
         rows::insert(db, tables::Units, unitListColumns(), values);
         return true;

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
         if (!QDir().mkpath(folder)) return fail(QStringLiteral("cannot make the folder %1").arg(folder));
         const bool hasSettings = QFileInfo::exists(AppSettings::fileName(folder));
         const bool hasDatabase = QFileInfo::exists(database);
+        for (const QString& path : {AppSettings::fileName(folder), database})
+            if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
+                return fail(QStringLiteral("%1 is a folder, not a file; move it away, nothing was changed").arg(path));
         // A new password would lock the existing database away for good.
         if (hasDatabase && !hasSettings)
             return fail(QStringLiteral("%1 exists but its settings file %2 is missing; "

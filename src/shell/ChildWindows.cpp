@@ -1,10 +1,13 @@
 // The child windows the main window's commands open, by class name.
 #include "shell/frmMain.h"
 
+#include "accounting/frmAddInvoice.h"
+#include "accounting/frmAddPayment.h"
 #include "kit/DataWindow.h"
 #include "maintenance/frmAddChangeOrder.h"
 #include "maintenance/frmAddContractor.h"
 #include "maintenance/frmAddWorkOrder.h"
+#include "maintenance/frmCloseWorkOrder.h"
 #include "maintenance/frmUpdateContractor.h"
 #include "property/frmAddBuilding.h"
 #include "property/frmAddUnit.h"
@@ -13,6 +16,7 @@
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmUpdateConfig.h"
 #include "tenancy/frmAddCloseOut.h"
+#include "tenancy/frmAddRenter.h"
 
 #include <QHash>
 
@@ -24,11 +28,15 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmDeleteUsers", [] { return new frmDeleteUsers; }},
         {"frmAddUnit", [] { return new frmAddUnit; }},
         {"frmUpdateUnit", [] { return new frmUpdateUnit; }},
+        {"frmAddInvoice", [] { return new frmAddInvoice; }},
+        {"frmAddPayment", [] { return new frmAddPayment; }},
         {"frmAddCloseOut", [] { return new frmAddCloseOut; }},
         {"frmAddContractor", [] { return new frmAddContractor; }},
         {"frmUpdateContractor", [] { return new frmUpdateContractor; }},
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
         {"frmAddChangeOrder", [] { return new frmAddChangeOrder; }},
+        {"frmAddRenter", [] { return new frmAddRenter; }},
+        {"frmCloseWorkOrder", [] { return new frmCloseWorkOrder; }},
     };
     return factories.value(name);
 }

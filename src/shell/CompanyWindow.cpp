@@ -1,5 +1,6 @@
 #include "shell/CompanyWindow.h"
 
+#include "kit/FieldCheck.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
 #include "kit/Picker.h"
@@ -108,29 +109,21 @@ void CompanyWindow::showRate() {
 }
 
 bool CompanyWindow::ValidateCompany() {
-    struct Required {
-        int box;
-        const char* message;
-    };
-    static const Required required[] = {
-        {0, "Company Name is missing! "},
-        {1, "Owner's Name is missing! "},
-        {2, "Main Address is missing! "},
-        {4, "City Name is missing! "},
-        {5, "State / Province Name is missing! "},
-        {6, "Postal (ZIP) Code is missing! "},
-        {7, "Country Name is missing! "},
-        {8, "Telephone Number is missing! "},
-    };
-    for (const Required& r : required)
-        if (txtBox(r.box)->text().isEmpty()) return FailValidation(txtBox(r.box), QString::fromLatin1(r.message));
     const QString mustBeNumber = QStringLiteral("This field must contain numbers or be left empty! ");
-    if (!txtBox(12)->text().isEmpty() && !Num::IsNumeric(txtBox(12)->text()))
-        return FailValidation(txtBox(12), "Payment Terms field contains invalid characterss! " + mustBeNumber, true);
-    if (!txtBox(13)->text().isEmpty() && !Num::IsNumeric(txtBox(13)->text()))
-        return FailValidation(txtBox(13), "Late Charge Amount field contains invalid characterss! " + mustBeNumber,
-                              true);
-    return true;
+    return ValidateInOrder({
+        {txtBox(0), Rule::NotEmpty, "Company Name is missing! "},
+        {txtBox(1), Rule::NotEmpty, "Owner's Name is missing! "},
+        {txtBox(2), Rule::NotEmpty, "Main Address is missing! "},
+        {txtBox(4), Rule::NotEmpty, "City Name is missing! "},
+        {txtBox(5), Rule::NotEmpty, "State / Province Name is missing! "},
+        {txtBox(6), Rule::NotEmpty, "Postal (ZIP) Code is missing! "},
+        {txtBox(7), Rule::NotEmpty, "Country Name is missing! "},
+        {txtBox(8), Rule::NotEmpty, "Telephone Number is missing! "},
+        {txtBox(12), Rule::NumericOrEmpty, "Payment Terms field contains invalid characterss! " + mustBeNumber,
+         Select::Text},
+        {txtBox(13), Rule::NumericOrEmpty, "Late Charge Amount field contains invalid characterss! " + mustBeNumber,
+         Select::Text},
+    });
 }
 
 void CompanyWindow::cmdSave_Click() {

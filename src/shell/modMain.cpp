@@ -1,6 +1,6 @@
 #include "shell/modMain.h"
 
-#include "platform/AppSettings.h"
+#include "kit/MessageRoads.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
@@ -9,17 +9,15 @@
 #include "shell/frmAddConfig.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
-#include "store/SqlCipher.h"
 #include "store/modGlobal.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
-#include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -51,41 +49,9 @@ void ShowStartupErrorBox(const RunError& e) {
              Msg::OKOnly | Msg::Critical, AppTitle);
 }
 
-// The backup is not a byte copy of a file the store holds open: it is SQLCipher's own export of
-// the database, encrypted with the same key, written beside the target, checked to open with the
-// password and to be whole, and only then put in the target's place. A copy that fails half-way
-// leaves the old backup as it was.
-void ExportDatabase(const QString& source, const QString& target) {
-    const QString key = AppSettings::databasePassword(Files::AppFolder());
-    const QString temporary = target + QStringLiteral(".partial");
-    QFile::remove(temporary);
-    try {
-        // Opening the database first rolls back what a crash may have left half-written.
-        sql::Database db = sql::Database::openExisting(source, key);
-        // The copy starts as an empty file: the connection may open files but not create them.
-        {
-            QFile empty(temporary);
-            if (!empty.open(QIODevice::WriteOnly)) throw RunError(ErrNo::PathFileAccess);
-            empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-        db.exec("ATTACH DATABASE ?1 AS backup KEY ?2", {temporary, key});
-        db.scalar("SELECT sqlcipher_export('backup')");
-        db.exec("DETACH DATABASE backup");
-        db.close();
-        // The copy must open with the password and be whole before it replaces the old one.
-        sql::Database check = sql::Database::openExisting(temporary, key);
-        if (check.scalar("PRAGMA integrity_check").toString() != QLatin1String("ok"))
-            throw RunError(ErrNo::PathFileAccess, QStringLiteral("The backup copy is damaged"));
-        check.close();
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
-                                QFile::encodeName(target).toStdString(), ec);
-        if (ec) throw RunError(ErrNo::PathFileAccess);
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
-}
+// The code the process ends with: 0, or the failure of start-up.
+int g_exitCode = 0;
+constexpr int kStartupFailed = 1;
 
 }  // namespace
 
@@ -101,80 +67,55 @@ void setEndProgramHook(EndProgramHook hook) {
     endHook() = std::move(hook);
 }
 
-void EndProgram() {
+int ProgramExitCode() {
+    return g_exitCode;
+}
+
+void EndProgram(int exitCode) {
+    g_exitCode = exitCode;
     // Every step is passed over when it fails; the process ends at the last one.
-    try {
-        std::fflush(nullptr);
-    } catch (...) {
-    }
-    try {
+    PassOver([] { std::fflush(nullptr); });
+    PassOver([] {
         if (dataReport && dataReport->connectionCount() > 0) dataReport.reset();
-    } catch (...) {
-    }
-    try {
+    });
+    PassOver([] {
         ReleaseSharedRecordset();
         RecordStore.reset();  // closes the database cleanly
-    } catch (...) {
-    }
-    try {
-        ReportConnection.reset();
-    } catch (...) {
-    }
-    try {
-        QDir::setCurrent(Files::AppFolder());
-    } catch (...) {
-    }
-    try {
-        SetScreenPointer(Pointer::Default);
-    } catch (...) {
-    }
+    });
+    PassOver([] { ReportConnection.reset(); });
+    PassOver([] { QDir::setCurrent(Files::AppFolder()); });
+    PassOver([] { SetScreenPointer(Pointer::Default); });
     if (endHook()) {
         endHook()();
         return;
     }
     std::fflush(nullptr);
-    _exit(0);
+    _exit(exitCode);
 }
 
 bool DatabaseExists() {
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-    } catch (...) {
-    }
-    try {
-        // The reports find the database by its relative path: the application folder must be current.
+    PassOver([] { SetScreenPointer(Pointer::Hourglass); });
+    // The reports find the database by its relative path: the application folder must be current.
+    PassOver([] {
         if (Files::CurrentFolder() != Files::AppFolder()) Files::SetCurrentFolder(Files::AppFolder());
-    } catch (...) {
-    }
-    bool found = true;
-    try {
-        found = Files::FileMatches(Files::AppPath(QStringLiteral("rent/zel.mgr")));
-    } catch (...) {
-        found = true;
-    }
-    try {
-        SetScreenPointer(Pointer::Arrow);
-    } catch (...) {
-    }
+    });
+    bool found = true;  // a search that fails goes on as if the file were there
+    PassOver([&] { found = Files::FileMatches(Files::AppPath(QStringLiteral("rent/zel.mgr"))); });
+    PassOver([] { SetScreenPointer(Pointer::Arrow); });
     return found;
 }
 
 bool CopyDatabaseToBackup() {
-    try {
+    return TrapErrors([] {
         Files::PumpEvents();
         Files::PumpEvents();
-        ExportDatabase(Files::AppPath(QStringLiteral("rent/zel.mgr")), Files::AppPath(QStringLiteral("DataBackup/zel.mgr")));
+        Store().BackupDatabase();
         Files::PumpEvents();
-        return true;
-    } catch (const RunError& e) {
-        SetScreenPointer(Pointer::Default);
-        ShowSaveErrorBox(e);
-        return false;
-    }
+    });
 }
 
 void OfferStartupBackup() {
-    try {
+    TrapErrors([] {
         const Msg::Answer answer =
             Msg::Box(QStringLiteral("Do you want to make a backup copy of your current database before you begin?"),
                      Msg::YesNo | Msg::Question | Msg::Default1, AppTitle);
@@ -186,8 +127,7 @@ void OfferStartupBackup() {
             Files::MakeFolder(Files::AppPath(QStringLiteral("DataBackup")));
             Files::PumpEvents();
             Files::PumpEvents();
-            ExportDatabase(Files::AppPath(QStringLiteral("rent/zel.mgr")),
-                           Files::AppPath(QStringLiteral("DataBackup/zel.mgr")));
+            Store().BackupDatabase();
             Files::PumpEvents();
         }
         WaitSeconds(0);
@@ -198,22 +138,15 @@ void OfferStartupBackup() {
                      QStringLiteral("Refer to the help file for instructions on restoring this ") +
                      QStringLiteral("database in case your current database is lost or damaged. "),
                  Msg::OKOnly | Msg::Information, AppTitle);
-    } catch (const RunError& e) {
-        SetScreenPointer(Pointer::Default);
-        ShowSaveErrorBox(e);
-    }
+    });
 }
 
 void LoadCompanySettings() {
     // A store that cannot answer is not a first run: its error goes to start-up.
     SharedRecordset = Recordset();
     SharedRecordset = Store().GetCompany();
-    bool firstRun = true;
-    try {
-        firstRun = SharedRecordset->eof() && SharedRecordset->bof();
-    } catch (...) {
-        firstRun = true;
-    }
+    bool firstRun = true;  // a test that fails counts as a first run
+    PassOver([&] { firstRun = SharedRecordset->eof() && SharedRecordset->bof(); });
     if (firstRun) {
         CompanySettings.TaxRate = 0.0f;
         CompanySettings.LateFee = 0.0f;
@@ -225,12 +158,8 @@ void LoadCompanySettings() {
         return;
     }
     const Recordset& rs = *SharedRecordset;
-    auto read = [&](auto&& assign) {
-        try {
-            assign();
-        } catch (...) {  // a field that cannot be read keeps its setting
-        }
-    };
+    // A field that cannot be read keeps its setting.
+    auto read = [](const std::function<void()>& assign) { PassOver(assign); };
     auto number = [&](const char* column) {
         const QVariant v = rs.value(QString::fromLatin1(column));
         if (v.isNull()) throw RunError(ErrNo::InvalidUseOfNull);
@@ -256,41 +185,44 @@ void LoadCompanySettings() {
 
 void StartProgram() {
     // Until the store is created, a failing step is passed over.
-    try {
-        SetScreenPointer(Pointer::Hourglass);
-    } catch (...) {
-    }
-    try {
-        QGuiApplication::clipboard()->clear();
-    } catch (...) {
-    }
+    PassOver([] { SetScreenPointer(Pointer::Hourglass); });
+    PassOver([] { QGuiApplication::clipboard()->clear(); });
     const QString library = Files::AppPath(QString::fromLatin1(StoreLibrary::kFileName));
     if (!QFileInfo(library).isFile()) {
         SetScreenPointer(Pointer::Default);
         Msg::Box(QStringLiteral("A Dynamic Link Library is missing! "), Msg::OKOnly | Msg::Critical, AppTitle);
-        EndProgram();
+        EndProgram(kStartupFailed);
         return;
     }
-    try {
-        StoreLibrary::Load(library);  // a library that cannot be loaded fails at the store's creation
-    } catch (...) {
-    }
-    try {
-        g_helpFile = HelpStartPage();
-    } catch (...) {
-    }
+    // A library that cannot be loaded fails at the store's creation.
+    PassOver([&] { StoreLibrary::Load(library); });
+    PassOver([] { g_helpFile = HelpStartPage(); });
 
-    // From here on: errors 53 and 75 are passed over, any other ends start-up in its error box.
-    auto step = [&](auto&& run) -> bool {
+    // Any error of a fatal step ends start-up in its error box; nothing of the program is left
+    // to run in, so the program ends.
+    auto fatal = [](const RunError& e) {
+        SetScreenPointer(Pointer::Default);
+        ShowStartupErrorBox(e);
+        EndProgram(kStartupFailed);
+    };
+    auto required = [&](const std::function<void()>& run) -> bool {
+        try {
+            run();
+            return true;
+        } catch (const RunError& e) {
+            fatal(e);
+            return false;
+        }
+    };
+    // From here on: errors 53 and 75 are passed over, any other is fatal.
+    auto step = [&](const std::function<void()>& run) -> bool {
         try {
             run();
             return true;
         } catch (const RunError& e) {
             SetScreenPointer(Pointer::Default);
             if (e.number() == ErrNo::FileNotFound || e.number() == ErrNo::PathFileAccess) return true;
-            ShowStartupErrorBox(e);
-            // Nothing of the program is left to run in: end it.
-            EndProgram();
+            fatal(e);
             return false;
         }
     };
@@ -304,9 +236,12 @@ void StartProgram() {
                      QStringLiteral("The database cannot be renamed or altered and must reside ") +
                      QStringLiteral("in the folder where it was originally installed."),
                  Msg::OKOnly | Msg::Critical, QStringLiteral(" ERROR - DATABASE NOT FOUND"));
-        EndProgram();
+        EndProgram(kStartupFailed);
         return;
     }
+    // A file that is there but cannot be used (unreadable, locked, wrongly keyed, damaged) ends
+    // start-up here, before the backup could replace a good copy and before anything is written.
+    if (!required([] { Store().OpenDatabase(); })) return;
     if (!step([] { OfferStartupBackup(); })) return;
     if (!step([] { LoadCompanySettings(); })) return;
     if (!step([] { mainWindow() = std::make_unique<frmMain>(); })) return;

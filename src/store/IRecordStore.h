@@ -91,6 +91,22 @@ public:
 
     // ---- existence of the records of one kind (see RecordKind) ----
     virtual Recordset GetRecordsOfKind(std::uint8_t recordKind) = 0;
+
+    // ---- the database file ----
+    // Opens the database file now, as the first use of the store would, and checks it: its
+    // password, its schema version, its tables and PRAGMA quick_check. Raises a RunError that
+    // names the file when it cannot be used; nothing is written to it.
+    virtual void OpenDatabase() = 0;
+    // Writes the backup: DataBackup/zel.mgr, an encrypted copy of the database checked as
+    // OpenDatabase checks the database, and DataBackup/settings.ini, the settings file's
+    // Database group (the copy's password), owner read/write only. Both are written under
+    // temporary names and renamed into place only when complete; on any failure the previous
+    // backup is kept as it was, no temporary file is left, and the RunError says so.
+    virtual void BackupDatabase() = 0;
+    // The identifier under which the last add of this store stored its record. The store draws
+    // the number inside the add's write transaction, so it differs from the identifier sent when
+    // another program stored that number in the meantime; empty before any add.
+    virtual QString LastStoredID() = 0;
 };
 
 // The one-byte codes naming the records whose existence a command checks.

@@ -5,12 +5,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
+#include <chrono>
+#include <thread>
 
 namespace sql {
 
 namespace {
 constexpr char kPlainHeader[] = "SQLite format 3";
+
+// While another program holds the file locked, a statement waits up to five seconds, looking
+// again every millisecond: another program that saves record after record leaves the lock for
+// moments only, and a longer sleep would miss them time after time.
+constexpr int kLockWaitMs = 5000;
+int waitForTheLock(void*, int tries) {
+    if (tries >= kLockWaitMs) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
 }
+}  // namespace
 
 bool isPlaintextSqlite(const QString& path) {
     QFile file(path);
@@ -67,7 +79,7 @@ Database Database::openKeyed(const QString& path, const QString& key, int flags)
     if (db.scalar("PRAGMA cipher_version").toString().isEmpty())
         throw RunError(ErrNo::DatabaseError,
                        QStringLiteral("The database library has no encryption (SQLCipher is required)"));
-    sqlite3_busy_timeout(raw, 5000);
+    sqlite3_busy_handler(raw, waitForTheLock, nullptr);
     return db;
 }
 

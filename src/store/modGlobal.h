@@ -89,6 +89,8 @@ QString HelpStartPage();  // help/Tenvora Help.htm under the application folder
 // Ends the program: releases the shared objects, returns to the application folder and ends the
 // process at once. Tests install a hook that observes the end instead of leaving the process;
 // callers return right after the call.
-void EndProgram();
+void EndProgram(int exitCode = 0);
+// The exit code of the last EndProgram call (0 before any): non-zero after a start-up that failed.
+int ProgramExitCode();
 using EndProgramHook = std::function<void()>;
 void setEndProgramHook(EndProgramHook hook);

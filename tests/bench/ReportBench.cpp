@@ -7,6 +7,7 @@
 #include "platform/MsgBox.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportFrame.h"
+#include "reports/ReportWindow.h"
 #include "reports/dataReport.h"
 #include "store/SqlCipher.h"
 #include "store/modGlobal.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -84,28 +86,30 @@ Folder& folder() {
 }
 
 // The raw query of the same rows through a second connection, every row held in memory.
-void rawQuery(const char* sql) {
+int rawQuery(const char* sql) {
     sql::Database db = sql::Database::openReadOnly(Files::AppPath("rent/zel.mgr"),
                                                    AppSettings::databasePassword(Files::AppFolder()));
-    Recordset r = db.query(sql);
-    if (r.rowCount() != kRows) throw std::runtime_error("the raw query missed rows");
+    return db.query(sql).rowCount();
 }
 
-// The report: its command run, laid out in pages and written whole as PDF into memory.
+// The report as Export PDF makes it: its command run, laid out in pages, and written whole to
+// a file through a temporary file.
 qint64 reportToPdf(const QString& report) {
     const ReportFrame& frame = FindReportFrame(report);
     DataReport().run(frame.command);
-    ReportDocument document(ReportLayoutOf(report), DataReport().recordset(frame.command),
-                            CompanySettings.Business, QDate::currentDate());
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    document.writePdf(&pdf, ReportCaption(frame));
-    return pdf.size();
+    ReportWindow window(std::make_unique<ReportDocument>(ReportLayoutOf(report), DataReport().recordset(frame.command),
+                                                         CompanySettings.Business, QDate::currentDate()),
+                        ReportCaption(frame));
+    const QString path = Files::AppPath(QStringLiteral("bench.pdf"));
+    window.exportPdf(path);
+    return QFileInfo(path).size();
 }
 
 void BM_RawContractorQuery(benchmark::State& state) {
     folder();
-    for (auto _ : state) rawQuery("SELECT * FROM tblContractors ORDER BY Contractor COLLATE NOCASE, Specialty COLLATE NOCASE, rowid");
+    for (auto _ : state)
+        if (rawQuery("SELECT * FROM tblContractors ORDER BY Contractor COLLATE NOCASE, Specialty COLLATE NOCASE, rowid") != kRows)
+            state.SkipWithError("the raw query missed rows");
 }
 BENCHMARK(BM_RawContractorQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -119,7 +123,9 @@ BENCHMARK(BM_ContractorListToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RawUnitQuery(benchmark::State& state) {
     folder();
-    for (auto _ : state) rawQuery("SELECT * FROM tblUnits ORDER BY UnitID COLLATE NOCASE, rowid");
+    for (auto _ : state)
+        if (rawQuery("SELECT * FROM tblUnits ORDER BY UnitID COLLATE NOCASE, rowid") != kRows)
+            state.SkipWithError("the raw query missed rows");
 }
 BENCHMARK(BM_RawUnitQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -134,6 +140,7 @@ BENCHMARK(BM_UnitsByBuildingToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int measureInThisProcess(const QString& subject, const QString& path) {
     useFolder(path);
     rawQuery("SELECT ContractorID FROM tblContractors WHERE 0");  // libraries loaded, file read once
+    reportToPdf("rptVacantInService");                             // fonts and the PDF writer loaded
     const long base = statusKb("VmRSS:");
     resetPeak();
     if (subject == QLatin1String("raw-contractors")) rawQuery("SELECT * FROM tblContractors");

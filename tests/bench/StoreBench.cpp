@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -124,6 +125,50 @@ void BM_CApiUnits(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_CApiUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// PRAGMA quick_check, as the store runs it at start-up, on a file of 10,000 and of 100,000 units.
+// The units past the first 10,000 are copies of the stored ones under new numbers, made in one
+// transaction (storing them one by one would take an hour).
+void BM_QuickCheck(benchmark::State& state) {
+    Folder& f = folder();
+    f.fillTo(kUnits);
+    const int wanted = int(state.range(0));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(f.dir.filePath("rent/zel.mgr").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray key = AppSettings::databasePassword(f.dir.path()).toUtf8();
+    sqlite3_key(db, key.constData(), int(key.size()));
+    sqlite3_busy_timeout(db, 5000);
+    const QStringList others = f.store->GetUnitList().columns().mid(1);
+    const QByteArray copy = "INSERT INTO tblUnits (UnitID, " + others.join(", ").toUtf8() +
+                            ") SELECT 'U-' || (rowid + ?1), " + others.join(", ").toUtf8() +
+                            " FROM tblUnits WHERE rowid <= ?2";
+    while (f.units < wanted) {
+        const int n = std::min(f.units, wanted - f.units);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, copy.constData(), -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, f.units);
+        sqlite3_bind_int(st, 2, n);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+            return;
+        }
+        sqlite3_finalize(st);
+        f.units += n;
+    }
+    std::string result;
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    if (result != "ok") state.SkipWithError("quick_check did not answer ok");
+    state.counters["units"] = f.units;
+}
+BENCHMARK(BM_QuickCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same rows through the stock command line; the key goes in on standard input.
 void BM_SqlcipherCliUnits(benchmark::State& state) {

@@ -1,7 +1,8 @@
 // Benchmarks of the unit update window with 10,000 units: opening it (its Load: store, building
 // list, unit list, first paint), refilling its list, a column sort and a row choice, next to the
-// raw GetUnitList read of the same rows; then the peak memory of the raw read and of the open
-// window, each measured in a fresh process. Run by hand, off screen:
+// raw GetUnitList read of the same rows; then the opening's CPU time over the raw read's (the
+// window should open within twice the read), and the peak memory of the raw read and of the
+// open window, each measured in a fresh process. Run by hand, off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_unit_window
 #include "kit/RecordList.h"
 #include "platform/AppSettings.h"
@@ -19,10 +20,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -155,14 +160,14 @@ void BM_LoadUnitList(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadUnitList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The list's part of a refill: the rows of a result already read turned into the list's cells.
+// The list's part of a refill: the rows of a result already read put in the list, as the
+// window fills it.
 void BM_FillListFromResult(benchmark::State& state) {
     frmUpdateUnit* w = openWindow().w.get();
     const Recordset result = Store().GetUnitList();
     for (auto _ : state) {
         Recordset r = result;
-        w->lvUnits()->fill(r, UnitRecord::ColumnNames(),
-                           [](int, const QVariant& v) { return UnitRecord::CellText(v); });
+        w->lvUnits()->fill(r, UnitRecord::ColumnNames());
     }
     state.counters["rows"] = w->lvUnits()->rowCount();
 }
@@ -217,6 +222,60 @@ int measureInThisProcess(const QString& subject, const QString& path) {
     return 0;
 }
 
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The CPU time of a step that returns the CPU time it took; the steps below take turns, so that
+// a busy machine weighs on both alike.
+using Step = std::function<double()>;
+
+void reportOpeningRatio() {
+    folder();
+    const Step raw = [] {
+        const double start = cpuMs();
+        Recordset r = Store().GetUnitList();
+        benchmark::DoNotOptimize(r.rowCount());
+        return cpuMs() - start;
+    };
+    const Step open = [] {
+        const double start = cpuMs();
+        auto w = std::make_unique<frmUpdateUnit>();
+        w->show();
+        QApplication::processEvents();
+        (void)w->grab();
+        const double took = cpuMs() - start;
+        w.reset();
+        QApplication::processEvents();
+        return took;
+    };
+    // The window's Load makes a new record store, which opens the database file with its key.
+    const Step newStore = [] {
+        const double start = cpuMs();
+        NewRecordStore();
+        benchmark::DoNotOptimize(Store().GetBuildingList().rowCount());
+        return cpuMs() - start;
+    };
+    constexpr int kRuns = 15;
+    std::vector<double> raws, opens, stores;
+    for (int i = 0; i < kRuns; ++i) {
+        raws.push_back(raw());
+        opens.push_back(open());
+        stores.push_back(newStore());
+    }
+    const double r = median(raws), o = median(opens);
+    std::printf("\nCPU time, median of %d (ms): GetUnitList %.1f, unit update window opened %.1f: %.2fx the read\n"
+                "  of the opening, a new record store's first read (the database file opened with its key) %.1f\n",
+                kRuns, r, o, o / r, median(stores));
+}
+
 void reportPeaks(const char* self) {
     std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
     for (const char* subject : {"raw", "window"}) {
@@ -242,7 +301,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    reportPeaks(argv[0]);
     openWindow().w.reset();
+    reportOpeningRatio();
+    reportPeaks(argv[0]);
     return 0;
 }

@@ -52,7 +52,10 @@ KitTestWindow::KitTestWindow(bool selectOnArrival) : DataWindow("Kit Test") {
     lvThings->setChooseOnEnter(true);
     connect(lvThings, &RecordList::chosen, this, &KitTestWindow::lvThings_Choose);
 
-    addFields(kThingTable);
+    // The three boxes show the list's Name, SqFeet and Rate.
+    QList<Field> table = kThingTable;
+    for (int i = 0; i < 3; ++i) table[i].record = kThingFields[i + 1];
+    addFields(table);
     addRule();
     addHiddenList(2);
     lblID = addHiddenLabel("lblID");
@@ -78,9 +81,6 @@ KitTestWindow::KitTestWindow(bool selectOnArrival) : DataWindow("Kit Test") {
                                               << cmdClear() << cmdExit());
     setFocusOnOpen(txtBox(0));
 
-    connect(cmdSave(), &QPushButton::clicked, this, &KitTestWindow::cmdSave_Click);
-    connect(cmdDelete(), &QPushButton::clicked, this, &KitTestWindow::cmdDelete_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &KitTestWindow::cmdClear_Click);
 }
 
 void KitTestWindow::LoadList(const QList<QVariantList>& rows) {
@@ -95,7 +95,7 @@ void KitTestWindow::lvThings_Choose(int row) {
             SetScreenPointer(Pointer::Hourglass);
             SharedListItem = lvThings->selectedItem();
             lblID->setText(lvThings->key(row));
-            for (int i = 0; i < 3; ++i) txtBox(i)->setText(lvThings->cell(row, i + 1));
+            showRow(*lvThings, row);
             FocusField(txtBox(0), true);
             SetScreenPointer(Pointer::Default);
         },
@@ -109,28 +109,25 @@ bool KitTestWindow::ValidateThing() {
     return true;
 }
 
-void KitTestWindow::cmdSave_Click() {
-    TrapErrors([this] {
-        TrimFormTexts(this);
-        if (!ValidateThing()) return;
-        const bool saved = store();
-        ++saves;
-        SetScreenPointer(Pointer::Default);
-        if (saved)
-            anotherOrClose(AskAnotherRecord("Record Saved Successfully", "Thing Record Saved! ",
-                                            "Do you want to add another Thing record? "),
-                           [this] { cmdClear_Click(); });
-        else
-            ShowRefusalBox("Thing Record was NOT Saved! ");
-    });
+void KitTestWindow::onSave() {
+    runSave({.refused = "Thing Record was NOT Saved! ",
+             .done = "Thing Record Saved! ",
+             .another = "Do you want to add another Thing record? "},
+            [this] {
+                TrimFormTexts(this);
+                if (!ValidateThing()) return Stored::Stopped;
+                const bool saved = store();
+                ++saves;
+                return saved ? Stored::Done : Stored::Refused;
+            });
 }
 
-void KitTestWindow::cmdDelete_Click() {
+void KitTestWindow::onDelete() {
     if (!RequireChosenRecord(lblID, "No Thing Record Selected! ")) return;
     lvThings->clear();
 }
 
-void KitTestWindow::cmdClear_Click() {
+void KitTestWindow::onClear() {
     for (QLineEdit* box : txtBoxes()) PassOver([&] { box->clear(); });
     for (YesCheckBox* box : chkBoxes()) PassOver([&] { box->setChecked(false); });
     PassOver([&] { buildings->selectIndex(0); });

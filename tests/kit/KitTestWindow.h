@@ -33,10 +33,12 @@ public:
     int saves = 0;
 
     void LoadList(const QList<QVariantList>& rows);
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdClear_Click();
     void lvThings_Choose(int row);
+
+protected:
+    void onSave() override;
+    void onDelete() override;
+    void onClear() override;
 
 private:
     bool ValidateThing();

@@ -5,7 +5,9 @@
 #include "kit/Picker.h"
 #include "maintenance/WorkOrderCosts.h"
 #include "maintenance/frmAddWorkOrder.h"
+#include "reports/ReportWindow.h"
 #include "reports/Reports.h"
+#include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "store/modGlobal.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +35,8 @@ protected:
         clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(9, 30)), 0);
         savedLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The company record the program starts with; the order's document reads its name.
+        folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, ?)", {kBusiness});
         seed("INSERT INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court'), ('B-2', 'Oak Villas'),"
              " ('B-3', 'Elm Court'), ('B-4', 'Empty Lot')");
         seed("INSERT INTO tblUnits (UnitID, Building, Unit, BuildingID, UnitType, InService, Vacant) VALUES"
@@ -302,6 +307,10 @@ TEST_F(AddWorkOrder, YesClearsTheWindowButKeepsTheServiceOptionAndTheNextNumberF
     ASSERT_EQ(boxes->count(), 2);
     EXPECT_EQ(boxes->last().text, "Do you want to print this Work Order now? ");
     EXPECT_NE(OpenReportWindow("rptWorkOrder"), nullptr);
+    // The preview shows the order just saved, although Yes had cleared the window.
+    const ReportRows& printed = DataReport().recordset("cmdWorkOrder");
+    ASSERT_EQ(printed.rowCount(), 1);
+    EXPECT_EQ(printed.value(0, "WorkOrderID").toString(), "WO-12");
     const QList<QVariantMap> rows = storedOrders();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]["WorkOrderID"].toString(), "WO-12");
@@ -316,6 +325,15 @@ TEST_F(AddWorkOrder, YesClearsTheWindowButKeepsTheServiceOptionAndTheNextNumberF
     for (int b = 0; b <= OrderWindow::Total; ++b) EXPECT_EQ(box(b), "") << b;
     EXPECT_EQ(w->rtBox()->toPlainText(), "");
     EXPECT_TRUE(w->outOfServiceYes()->isChecked()) << "Clear keeps the option";
+    // The preview is in front with the focus; back in the cleared window the focus is on the
+    // building picker, where Clear put it.
+    QMdiArea* workspace = main->workspace();
+    const QWidget* preview = OpenReportWindow("rptWorkOrder");
+    ASSERT_NE(workspace->activeSubWindow(), nullptr);
+    EXPECT_EQ(workspace->activeSubWindow()->widget(), preview);
+    EXPECT_TRUE(QApplication::focusWidget() == preview || preview->isAncestorOf(QApplication::focusWidget()));
+    workspace->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    EXPECT_EQ(FocusedField(), w->cboBox(0));
 }
 
 TEST_F(AddWorkOrder, EmptyAmountsAreStoredAsZeroAndTheTypedLaborCounts) {

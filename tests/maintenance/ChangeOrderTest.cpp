@@ -5,6 +5,7 @@
 #include "kit/Picker.h"
 #include "maintenance/frmAddChangeOrder.h"
 #include "reports/Reports.h"
+#include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "store/modGlobal.h"
 
@@ -30,6 +31,8 @@ protected:
         clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(9, 30)), 0);
         savedLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The company record the program starts with; the order's document reads its name.
+        folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, ?)", {kBusiness});
         // Two buildings and two contractors of one name each: the pick must take the order's own.
         seed("INSERT INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court'), ('B-2', 'Elm Court')");
         seed("INSERT INTO tblUnits (UnitID, Building, Unit, BuildingID, UnitType, InService) VALUES"
@@ -163,6 +166,7 @@ TEST_F(ChangeOrder, SaveStoresChangeOrdersUnderTheOrdersOwnIdentifiers) {
     EXPECT_EQ(boxes->last().text, "Do you want to print this Change Order now? ");
     EXPECT_EQ(OpenReportWindow("rptChangeOrder"), nullptr);
     EXPECT_EQ(w->lblID()->text(), "") << "Yes clears the pick";
+    EXPECT_EQ(QApplication::focusWidget(), w->lvWorkOrders()) << "Clear gives the list the focus";
     EXPECT_EQ(box(OrderWindow::Materials), "30.00") << "Clear keeps the amounts";
 
     enterOnRow(rowOf("WO-1"));
@@ -170,6 +174,9 @@ TEST_F(ChangeOrder, SaveStoresChangeOrdersUnderTheOrdersOwnIdentifiers) {
     boxes->answer(Msg::Yes);
     save();
     EXPECT_NE(OpenReportWindow("rptChangeOrder"), nullptr) << "Yes to the print question opens the preview";
+    const ReportRows& printed = DataReport().recordset("cmdChangeOrder");
+    ASSERT_EQ(printed.rowCount(), 1);
+    EXPECT_EQ(printed.value(0, "ChangeOrderID").toString(), "CO-2");
     const QList<QVariantMap> rows = storedChangeOrders();
     ASSERT_EQ(rows.size(), 2);
     const QVariantMap& r = rows[0];

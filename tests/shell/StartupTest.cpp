@@ -186,6 +186,7 @@ TEST_F(Startup, BackupFolderWithoutACopyGetsOne) {
     seedCompany(folder);
     QDir().mkpath(folder.file("DataBackup"));
     QFile(folder.file("DataBackup/readme.txt")).open(QIODevice::WriteOnly);
+    folder.newStore();  // the backup is the store's, as start-up has made it
     MsgRecorder boxes;
     boxes.answer(Msg::Yes);
     EndProgramObserver end;
@@ -210,6 +211,7 @@ TEST_F(Startup, ACopyThatFailsShowsTheSaveErrorBoxAndKeepsThePreviousBackup) {
         damaged.open(QIODevice::WriteOnly);
         damaged.write(QByteArray(4096, 'x'));
     }
+    folder.newStore();
     MsgRecorder boxes;
     boxes.answer(Msg::Yes);
     OfferStartupBackup();
@@ -268,8 +270,10 @@ TEST_F(Startup, AWronglyKeyedDatabaseIsNotAFirstRun) {
     EndProgramObserver end;
     StartProgram();
     EXPECT_EQ(shown, 0);
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_TRUE(boxes.last().text.startsWith("ERROR #")) << boxes.last().text.toStdString();
+    // The file is opened before the backup is offered: the error box is the only box.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("ERROR #3709")) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(folder.databasePath())) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.endsWith("In the: ModMain code module\nProcedure: "));
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(MainWindow(), nullptr);

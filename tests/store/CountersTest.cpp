@@ -19,11 +19,11 @@ QString id(const char* prefix, int n) {
     return QString::fromLatin1(prefix) + QString::number(n);
 }
 
-// A renter numbered n in a new vacant unit of its own: a renter needs a unit.
+// A renter numbered n owing nothing, in a new vacant unit of its own: a renter needs a unit.
 bool addRenterInOwnUnit(IRecordStore& s, int n, int unitNumber) {
     const QString unitId = id("U-", unitNumber);
     s.AddUnit(unitFieldsAdd("B-1", unitId), unitAmounts(), unitCounts());
-    return s.AddRenter(renterAmounts(), renterFieldsAdd(id("R-", n), unitId, "B-1"), QDate(2024, 1, 1));
+    return s.AddRenter(renterAmounts(0, 0), renterFieldsAdd(id("R-", n), unitId, "B-1"), QDate(2024, 1, 1));
 }
 
 // Records the later kinds need: building B-1, unit U-1, renters in

@@ -5,6 +5,7 @@
 #include "platform/AppSettings.h"
 #include "platform/RunError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -178,6 +179,23 @@ TEST(StoreFile, InstallToolMakesTheFilesOnceAndNeverOverwrites) {
     EXPECT_FALSE(QFileInfo::exists(AppSettings::fileName(dir.path())));
     EXPECT_TRUE(QFileInfo::exists(database));
     EXPECT_FALSE(QFileInfo::exists(database + ".partial"));
+}
+
+TEST(StoreFile, InstallToolFailsWhenAFileItMakesIsAFolder) {
+    for (const char* folderAt : {"rent/zel.mgr", "settings.ini"}) {
+        SCOPED_TRACE(folderAt);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(folderAt)));
+        QProcess setup;
+        setup.start(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()});
+        ASSERT_TRUE(setup.waitForFinished(60000));
+        EXPECT_NE(setup.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(setup.readAllStandardError());
+        EXPECT_TRUE(said.contains(dir.filePath(folderAt) + " is a folder")) << said.toStdString();
+        EXPECT_TRUE(QFileInfo(dir.filePath(folderAt)).isDir());
+        // Nothing else was made: no settings file, no database.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    }
 }
 
 TEST_F(StoreTest, LockedFileRaisesAnErrorAndTheStoreGoesOnAfterwards) {

@@ -204,6 +204,7 @@ TEST_F(Tenancy, UpdateRenterKeepsTheBalanceOnceAccountsExist) {
     EXPECT_DOUBLE_EQ(renterRow("R-1").value("BalDue").toDouble(), 1200.0);
 
     QList<float> amounts(13, 0.0f);
+    amounts[0] = 1200.0f;  // the renter's balance as the window showed it
     amounts[11] = 651.0f;
     ASSERT_TRUE(store->AddInvoice(statementFields("S-1", "R-1"), amounts, QDate(2024, 2, 1)));
     ASSERT_TRUE(store->UpdateRenter(renterAmounts(60, 1200), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
@@ -338,4 +339,64 @@ TEST_F(Tenancy, PaymentStoresItsColumnsAndCarriesTheBalance) {
 
     EXPECT_FALSE(store->AddPayment(paymentFields("P-2", "R-9", "Cash"), a, QDate(2024, 2, 5)));
     EXPECT_EQ(store->GetNewPaymentID().value("NewPaymentID").toLongLong(), 1);
+}
+
+// The old balance a window hands over must still be the renter's BalDue to the cent; otherwise
+// the record is refused and nothing changes, so a balance stored meanwhile is never lost.
+TEST_F(Tenancy, StaleOldBalanceIsRefused) {
+    ASSERT_TRUE(store->AddRenter(renterAmounts(0, 100), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    struct Case {
+        const char* name;
+        QVariant storedBalance;  // tblRenters.BalDue before the save
+        float oldBalance;        // amounts element 0
+        bool stored;
+    };
+    const Case cases[] = {
+        {"the same balance", 645.0, 645.0f, true},
+        {"the same to the cent", 645.004, 645.0f, true},
+        {"a half cent shown rounded up", 1052.4375, 1052.44f, true},
+        {"no balance counts as 0", QVariant(), 0.0f, true},
+        {"a cent less", 645.0, 644.99f, false},
+        {"a statement stored meanwhile", 645.0, 120.0f, false},
+        {"no balance against an amount", QVariant(), 5.0f, false},
+        {"a negative balance", -49.0, -49.0f, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        for (const bool payment : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (payment ? " (payment)" : " (statement)"));
+            second().exec("UPDATE tblRenters SET BalDue = ? WHERE RenterID = 'R-1'", {c.storedBalance});
+            ++number;
+            bool answer = false;
+            if (payment) {
+                QList<float> a(15, 0.0f);
+                a[0] = c.oldBalance;
+                a[13] = 7.0f;
+                answer = store->AddPayment(paymentFields(QStringLiteral("P-%1").arg(number), "R-1", "Cash"), a,
+                                           QDate(2024, 2, 5));
+            } else {
+                QList<float> a(13, 0.0f);
+                a[0] = c.oldBalance;
+                a[11] = 7.0f;
+                answer = store->AddInvoice(statementFields(QStringLiteral("S-%1").arg(number), "R-1"), a,
+                                           QDate(2024, 2, 1));
+            }
+            EXPECT_EQ(answer, c.stored);
+            sql::Database db = second();
+            const QVariant balance = db.scalar("SELECT BalDue FROM tblRenters WHERE RenterID = 'R-1'");
+            const qlonglong records =
+                db.scalar(payment ? "SELECT count(*) FROM tblPayments WHERE PayID = ?"
+                                  : "SELECT count(*) FROM tblInvoices WHERE InvoiceID = ?",
+                          {QString::fromLatin1(payment ? "P-%1" : "S-%1").arg(number)})
+                    .toLongLong();
+            if (c.stored) {
+                EXPECT_DOUBLE_EQ(balance.toDouble(), 7.0);
+                EXPECT_EQ(records, 1);
+            } else {
+                if (c.storedBalance.isNull()) EXPECT_TRUE(balance.isNull());
+                else EXPECT_DOUBLE_EQ(balance.toDouble(), c.storedBalance.toDouble());
+                EXPECT_EQ(records, 0);
+            }
+        }
+    }
 }

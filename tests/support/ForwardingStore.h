@@ -206,6 +206,18 @@ public:
         *log_ << QStringLiteral("GetRecordsOfKind");
         return inner_->GetRecordsOfKind(recordKind);
     }
+    void OpenDatabase() override {
+        *log_ << QStringLiteral("OpenDatabase");
+        inner_->OpenDatabase();
+    }
+    void BackupDatabase() override {
+        *log_ << QStringLiteral("BackupDatabase");
+        inner_->BackupDatabase();
+    }
+    QString LastStoredID() override {
+        *log_ << QStringLiteral("LastStoredID");
+        return inner_->LastStoredID();
+    }
 
 private:
     std::unique_ptr<IRecordStore> inner_;

@@ -98,6 +98,10 @@ void CloseOutTest::addPayment(const QString& renterId, float balanceAfter) {
     f[14] = renterId;
     f[15] = id;
     QList<float> a(15, 0.0f);
+    // The old balance is the renter's as it stands, as the payment window would show it.
+    a[0] = folder->openSecondConnection()
+               .scalar("SELECT coalesce(BalDue, 0) FROM tblRenters WHERE RenterID = ?", {renterId})
+               .toFloat();
     a[13] = balanceAfter;
     EXPECT_TRUE(Store().AddPayment(f, a, QDate(2026, 3, 2)));
 }

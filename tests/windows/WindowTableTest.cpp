@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +32,8 @@ struct WindowRow {
     const char* deleteNoChoice = nullptr;
     const char* table = nullptr;         // the table that stays as it was then
 };
+
+void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.window; }
 
 const QStringList kAddBuildingOrder =
     Range("txtBox", 0, 19) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit";
@@ -54,6 +57,7 @@ const WindowRow kWindows[] = {
     {"frmUpdateContractor", "mnuUtilsUpdateContractorRecords", nullptr,
      QStringList{"lvContractors"} << kContractorFields << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
      "No Contractor record selected! ", "No Contractor Record Selected! ", "tblContractors"},
+    {"frmCloseWorkOrder", "mnuWorkOrdersClose", nullptr, {"lvWorkOrders", "cmdExit", "cmdClear", "cmdSave", "lvWorkOrders"}},
 };
 
 // The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.
@@ -76,6 +80,8 @@ protected:
                 " VALUES ('U-1', 'Elm Court', 'Condo', '101', 'B-1', 'YES', 'YES')");
         db.exec("INSERT INTO tblUsers (UserID, UserName) VALUES ('U-1', 'Ann')");
         db.exec("INSERT INTO tblContractors (ContractorID, Contractor) VALUES ('C-1', 'Ace Plumbing')");
+        db.exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, IsOpenOrder)"
+                " VALUES ('WO-1', 'Elm Court', 'B-1', '101', 'U-1', 'YES')");
         main = std::make_unique<frmMain>();
         main->resize(1400, 1000);
         main->show();

@@ -1,0 +1,71 @@
+#include "tenancy/frmAddRenter.h"
+
+#include "kit/FocusChain.h"
+#include "kit/MaskedDateBox.h"
+#include "kit/MessageRoads.h"
+#include "platform/Clock.h"
+#include "platform/Pointer.h"
+#include "store/modGlobal.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace RenterRecord;
+
+frmAddRenter::frmAddRenter(QWidget* parent) : RenterWindow(Variant::Add, QStringLiteral("Add Renter"), parent) {
+    setClientSizeTwips(14505, 9915);
+    setHelpTopic(QStringLiteral("renters.htm"));
+    setFocusOnOpen(txtBox(LName));
+
+    RunLoadSteps({
+        [] { NewRecordStore(); },
+        [] { SetScreenPointer(Pointer::Hourglass); },
+        [this] { moveInDate()->setDate(Clock::Now().date()); },
+        [] { SetScreenPointer(Pointer::Default); },
+        [this] { LoadBuildingCombo(); },
+        [this] { LoadAllVacantUnits(); },
+        [this] { putOnFirstEntry(0); },
+        [this] { putOnFirstEntry(2); },
+        [this] { putOnFirstEntry(4); },
+    });
+}
+
+void frmAddRenter::onClear() {
+    PassOver([this] { mskBox()->clearDate(); });
+    for (int b = 0; b <= kAddMailBox; ++b) PassOver([&] { txtBox(b)->clear(); });
+    for (int i = 0; i <= 2; ++i) PassOver([&] { chkBox(i)->setChecked(false); });
+    PassOver([this] { moveInDate()->setDate(Clock::Now().date()); });
+    for (int i = 0; i <= 5; ++i) PassOver([&] { putOnFirstEntry(i); });
+    PassOver([this] { lblTotal()->clear(); });
+    PassOver([this] { lblTax()->clear(); });
+    PassOver([this] { FocusField(txtBox(LName)); });
+}
+
+void frmAddRenter::onSave() {
+    TrimFormTexts(this);
+    if (!ValidateRenter()) return;
+    TrapErrors(
+        [this] {
+            cmdTotal_Click();
+            QStringList fields = MakeRenterFields(renterEntry());
+            const QDate moveIn = moveInDate()->date();
+            const QList<float> amounts = MakeRenterAmounts(chargeTexts(), lblTax()->text(), lblTotal()->text());
+            // The number is drawn only now, so a save that its checks stop draws none.
+            const QString renterId = MakeRenterID();
+            SetAddKeys(fields, renterId, cboBox(5)->currentText(), mailBox()->text(), cboBox(4)->currentText());
+            const bool saved = Store().AddRenter(amounts, fields, moveIn);
+            RestoreDefaultPointer(this);
+            if (!saved) {
+                ShowRefusalBox(QStringLiteral("Renter Record was NOT Saved! "));
+                return;
+            }
+            const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
+                                                  QStringLiteral("Renter Record Saved! "),
+                                                  QStringLiteral("Do you want to add another Renter record? "));
+            anotherOrClose(another, [this] { cmdClear_Click(); });
+        },
+        &ShowErrorBox);
+}

@@ -1,0 +1,277 @@
+// Start-up with a database that is there but cannot be used, and a backup that restores: the
+// error box names the file and nothing is written; the restored copy starts with its records.
+#include "platform/AppSettings.h"
+#include "platform/RunError.h"
+#include "shell/frmMain.h"
+#include "shell/modMain.h"
+#include "store/modGlobal.h"
+#include "support/Fixtures.h"
+#include "support/ForwardingStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+const QStringList kCompany = {"Harbor Lane Rentals", "Dana Reyes", "1 Pier Rd", "", "Portside", "ME",
+                              "04101", "USA", "555-0100", "office@harbor.example", "harbor.example", "", ""};
+
+QStringList buildingFields(const QString& id, const QString& name) {
+    QStringList f;
+    for (int k = 0; k < 20; ++k) f << QStringLiteral("b%1").arg(k);
+    f[0] = name;
+    f[18] = id;
+    f[19] = QString();
+    return f;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void copyOver(const QString& from, const QString& to) {
+    QFile::remove(to);
+    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+}
+
+class StartupSafety : public ::testing::Test {
+protected:
+    void SetUp() override { QDir::setCurrent(QDir::tempPath()); }
+    void TearDown() override {
+        CloseMainWindowForTesting();
+        setFirstRunWindow({});
+        setSplashWindow({});
+        CompanySettings = {};
+    }
+    // The company and one building "Maple Court".
+    void seed(const TempAppFolder& folder) {
+        folder.newStore();
+        ASSERT_TRUE(Store().AddCompany(kCompany, 0.0525f, 25.0f, 10));
+        ASSERT_TRUE(Store().AddBuilding(buildingFields("B-1", "Maple Court"), 12000, 24));
+        RecordStore.reset();
+    }
+    // Starts the program, answering the backup question; the names of the stored buildings.
+    QStringList startAndListBuildings(Msg::Answer backup, MsgRecorder& boxes) {
+        setSplashWindow([] {});
+        boxes.answer(backup);
+        StartProgram();
+        if (!MainWindow()) return {QStringLiteral("<no main window>")};
+        QStringList names;
+        for (Recordset r = Store().GetBuildings(); !r.eof(); r.moveNext()) names << r.text("Building");
+        CloseMainWindowForTesting();
+        return names;
+    }
+    FakeClock clock_;
+};
+
+TEST_F(StartupSafety, BackupRestoreAndStartShowTheRecords) {
+    TempAppFolder folder;
+    seed(folder);
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    EXPECT_EQ(startAndListBuildings(Msg::Yes, boxes), QStringList{"Maple Court"});
+    ASSERT_TRUE(QFile::exists(folder.file("DataBackup/zel.mgr")));
+    // Entered after the backup: lost by the restore.
+    ASSERT_TRUE(Store().AddBuilding(buildingFields("B-2", "Birch Court"), 1, 1));
+    RecordStore.reset();
+
+    copyOver(folder.file("DataBackup/zel.mgr"), folder.databasePath());
+    boxes.clear();
+    EXPECT_EQ(startAndListBuildings(Msg::No, boxes), QStringList{"Maple Court"});
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(end.calls(), 0);
+}
+
+TEST_F(StartupSafety, AReinstalledProgramOpensTheBackupWithItsPasswordFile) {
+    TempAppFolder folder;
+    seed(folder);
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    startAndListBuildings(Msg::Yes, boxes);
+    RecordStore.reset();
+    ASSERT_TRUE(QFile::exists(folder.file("DataBackup/settings.ini")));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.file("DataBackup/settings.ini")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const QString oldPassword = AppSettings::databasePassword(folder.path());
+
+    // A reinstall: a new settings file with a new password and a new empty database.
+    ASSERT_TRUE(QFile::remove(folder.file("settings.ini")));
+    ASSERT_TRUE(QFile::remove(folder.databasePath()));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {folder.path()}), 0);
+    ASSERT_NE(AppSettings::databasePassword(folder.path()), oldPassword);
+
+    // The help's two files.
+    copyOver(folder.file("DataBackup/zel.mgr"), folder.databasePath());
+    copyOver(folder.file("DataBackup/settings.ini"), folder.file("settings.ini"));
+    boxes.clear();
+    EXPECT_EQ(startAndListBuildings(Msg::No, boxes), QStringList{"Maple Court"});
+    EXPECT_EQ(end.calls(), 0);
+}
+
+// What each case does to the database file before the program starts.
+struct UnusableCase {
+    const char* name;
+    std::function<void(const TempAppFolder&)> spoil;
+    const char* says;  // a part of the start-up error box
+};
+
+// A second connection that holds the file locked while the program starts.
+sql::Database* g_lock = nullptr;
+
+// The file the open error names.
+QString g_path;
+
+struct OpenErrorStore : ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    void OpenDatabase() override {
+        throw RunError(ErrNo::PathFileAccess,
+                       QStringLiteral("Cannot open the database %1: unable to open database file").arg(g_path));
+    }
+};
+
+const UnusableCase kUnusable[] = {
+    {"Damaged",
+     [](const TempAppFolder& f) {
+         QFile file(f.databasePath());
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_GT(file.size(), 8 * 4096);
+         file.seek(file.size() / 2 + 100);  // a page in the middle
+         file.write(QByteArray(64, '\x5a'));
+     },
+     "is damaged"},
+    {"Locked",
+     [](const TempAppFolder& f) {
+         static sql::Database db;
+         db = f.openSecondConnection();
+         db.exec("BEGIN EXCLUSIVE");
+         db.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
+         g_lock = &db;
+     },
+     "is locked by another program"},
+    {"WrongPassword",
+     [](const TempAppFolder& f) {
+         QFile settings(f.file("settings.ini"));
+         ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         settings.write("[Database]\nPassword=not-the-password\n");
+     },
+     "password is wrong or the file is damaged"},
+    {"NoPassword",
+     [](const TempAppFolder& f) {
+         QFile settings(f.file("settings.ini"));
+         ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         settings.write("[Publisher]\nWebAddress=x\n");
+     },
+     "No database password is set in "},
+};
+
+class UnusableDatabase : public StartupSafety, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
+    const UnusableCase& c = GetParam();
+    TempAppFolder folder;
+    seed(folder);
+    // Enough units that the file has pages in the middle to damage.
+    folder.newStore();
+    for (int n = 1; n <= 40; ++n) {
+        QStringList u;
+        u << "Maple Court" << "Apartment" << QStringLiteral("%1A").arg(n) << "" << "";
+        for (int k = 5; k <= 35; ++k) u << QStringLiteral("a long text to fill the unit's pages %1").arg(k);
+        u << "B-1" << QStringLiteral("U-%1").arg(n) << QString();
+        ASSERT_TRUE(Store().AddUnit(u, {1, 2, 3, 0}, {1, 2, 3, 0}));
+    }
+    RecordStore.reset();
+    c.spoil(folder);
+    const QByteArray before = readAll(folder.databasePath());
+
+    int firstRun = 0;
+    setFirstRunWindow([&] { ++firstRun; });
+    setSplashWindow([] {});
+    MsgRecorder boxes;
+    boxes.answer(Msg::Yes);  // would make a backup, were it asked
+    EndProgramObserver end;
+    StartProgram();
+    if (g_lock) {
+        g_lock->exec("ROLLBACK");
+        g_lock->close();
+        g_lock = nullptr;
+    }
+    ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith("ERROR #3709\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+    const QString named = QString(c.name) == QLatin1String("NoPassword") ? folder.file("settings.ini")
+                                                                          : folder.databasePath();
+    EXPECT_TRUE(text.contains(named)) << text.toStdString();
+    EXPECT_EQ(boxes.last().icon, Msg::Critical);
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_NE(ProgramExitCode(), 0);
+    EXPECT_EQ(firstRun, 0);
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_EQ(readAll(folder.databasePath()), before);
+    EXPECT_FALSE(QFile::exists(folder.file("DataBackup/zel.mgr")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableDatabase, ::testing::ValuesIn(kUnusable),
+                         [](const ::testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.name); });
+
+// A file the program may not read: the open error (75, which start-up passes over elsewhere)
+// ends start-up here.
+TEST_F(StartupSafety, AFileThatCannotBeOpenedIsNoFirstRun) {
+    TempAppFolder folder;
+    seed(folder);
+    g_path = folder.databasePath();
+    const QByteArray before = readAll(folder.databasePath());
+    StoreOverride<OpenErrorStore> store;
+    int firstRun = 0;
+    setFirstRunWindow([&] { ++firstRun; });
+    setSplashWindow([] {});
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    StartProgram();
+    ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("ERROR #75\n\nCannot open the database %1: unable to open database "
+                                                "file\nIn the: ModMain code module\nProcedure: ")
+                                     .arg(folder.databasePath()));
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_NE(ProgramExitCode(), 0);
+    EXPECT_EQ(firstRun, 0);
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_EQ(readAll(folder.databasePath()), before);
+}
+
+TEST_F(StartupSafety, AMissingDatabaseEndsWithAFailureCode) {
+    TempAppFolder folder(/*withDatabase=*/false);
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    StartProgram();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, " ERROR - DATABASE NOT FOUND");
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_NE(ProgramExitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The help's restore steps name the two files the backup writes.
+TEST(BackupHelp, TheRestoreStepsNameBothBackupFiles) {
+    const QString page = QString::fromUtf8(readAll(QStringLiteral(TENVORA_SOURCE_DIR "/app/help/Tenvora Help.htm")));
+    const qsizetype from = page.indexOf(QStringLiteral("id=\"restore\""));
+    ASSERT_GE(from, 0);
+    const QString steps = page.mid(from, page.indexOf(QStringLiteral("</ol>"), from) - from);
+    for (const char* file : {"<code>DataBackup/zel.mgr</code>", "<code>DataBackup/settings.ini</code>",
+                             "<code>rent/zel.mgr</code>", "<code>settings.ini</code>"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(steps.contains(QLatin1String(file)));
+    }
+}
+
+}  // namespace

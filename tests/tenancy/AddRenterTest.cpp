@@ -1,0 +1,277 @@
+// The renter add window: how it opens, Clear, the save with what the store then holds, its
+// refusal and its errors, Help and the main window's command.
+#include "RenterFixture.h"
+
+#include "kit/Look.h"
+#include "kit/MaskedDateBox.h"
+#include "kit/Picker.h"
+#include "platform/Clock.h"
+#include "shell/frmMain.h"
+#include "store/modGlobal.h"
+#include "tenancy/RenterRecord.h"
+#include "tenancy/frmAddRenter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace RenterRecord;
+
+namespace {
+
+// The real store, with a renter counter that can be made unreadable.
+bool gCounterFails = false;
+class CounterStore : public ForwardingStore {
+public:
+    using ForwardingStore::ForwardingStore;
+    Recordset GetNewRenterID() override {
+        if (gCounterFails) throw RunError(ErrNo::DatabaseError, "database disk image is malformed");
+        return ForwardingStore::GetNewRenterID();
+    }
+};
+
+class AddRenter : public RenterTest {
+protected:
+    void SetUp() override {
+        RenterTest::SetUp();
+        gCounterFails = false;
+        maple = addBuilding("Maple Court");
+        u1a = addUnit(maple, "Maple Court", "1A");
+        u1b = addUnit(maple, "Maple Court", "1B");
+        birch = addBuilding("Birch Hall");
+        u7 = addUnit(birch, "Birch Hall", "7");
+    }
+    void TearDown() override {
+        gCounterFails = false;
+        RenterTest::TearDown();
+    }
+    frmAddRenter* open() { return show(new frmAddRenter); }
+    // A renter typed in as a user would, with a mail box and charges.
+    static void typeRenter(frmAddRenter* w) {
+        fillValid(w);
+        w->mailBox()->setText("  mb-12 ");
+        w->txtBox(Deposit)->setText("500");
+        w->txtBox(RentRate)->setText(" 500 ");
+    }
+    QString maple, birch, u1a, u1b, u7;
+};
+
+QString errorText(int number) {
+    return QStringLiteral("%1 - %2").arg(number).arg(RunError::standardDescription(number));
+}
+
+}  // namespace
+
+TEST_F(AddRenter, OpensWithTheFirstBuildingAndItsFirstVacantUnit) {
+    frmAddRenter* w = open();
+    EXPECT_EQ(w->windowTitle(), "Tenvora  2.1.0   Add Renter");
+    EXPECT_EQ(w->lblHeader()->text(), "Elm Court Rentals");
+    EXPECT_EQ(w->moveInDate()->date(), Clock::Now().date());
+    EXPECT_EQ(w->cboBox(0)->currentText(), "Cat");
+    EXPECT_EQ(w->cboBox(2)->currentText(), "Apartment - Single Unit");
+    EXPECT_EQ(w->cboBox(1)->currentText(), "Maple Court");
+    EXPECT_EQ(w->cboBox(4)->currentText(), maple);
+    EXPECT_EQ(Entries(w->cboBox(3)), (QStringList{"1A", "1B"}));
+    EXPECT_EQ(w->cboBox(3)->currentText(), "1A");
+    EXPECT_EQ(w->cboBox(5)->currentText(), u1a);
+    for (int b = kFirstChargeBox; b <= kLastChargeBox; ++b) EXPECT_TRUE(w->txtBox(b)->text().isEmpty());
+    EXPECT_TRUE(w->lblTax()->text().isEmpty());
+    EXPECT_TRUE(w->lblTotal()->text().isEmpty());
+    EXPECT_EQ(FocusedField(), w->txtBox(LName));
+    EXPECT_EQ(w->helpTopic(), "renters.htm");
+    EXPECT_FALSE(w->hasMinimizeButton());
+    EXPECT_GE(w->fixedSize().width(), Twips(14505));
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join(" | ").toStdString();
+}
+
+TEST_F(AddRenter, AFullFirstBuildingShowsItsWarningThenTheErrorBox) {
+    // Let Maple Court's two units: it stays the first building, now without vacancy.
+    addRenter("Doe", u1a, "Maple Court", "1A");
+    addRenter("Roe", u1b, "Maple Court", "1B");
+    frmAddRenter* w = open();
+    EXPECT_EQ(boxes->texts(), (QStringList{"Maple Court has no vacant units available! ", errorText(380)}));
+    EXPECT_EQ(w->cboBox(1)->currentText(), "Maple Court");
+    EXPECT_EQ(w->cboBox(3)->count(), 0);
+    EXPECT_EQ(w->cboBox(0)->currentText(), "Cat");
+}
+
+TEST_F(AddRenter, ClearChoosesTheFirstBuildingAgainAndEmptiesEveryField) {
+    frmAddRenter* w = open();
+    typeRenter(w);
+    w->chkBox(0)->setChecked(true);
+    w->chkBox(2)->setChecked(true);
+    w->moveInDate()->setDate(QDate(2020, 1, 1));
+    w->buildingPicker()->selectIndex(1);
+    w->cboBox(0)->setCurrentIndex(3);
+    w->cmdTotal()->click();
+    // A renter saved meanwhile takes 1A: Clear fetches the units again.
+    addRenter("Doe", u1a, "Maple Court", "1A");
+
+    QTest::mouseClick(w->cmdClear(), Qt::LeftButton);
+    for (QLineEdit* box : w->txtBoxes()) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(w->mskBox()->maskedText(), "__/__/____");
+    EXPECT_EQ(w->mskBox()->inputMask(), "99/99/9999;_");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w->chkBox(i)->isChecked());
+    EXPECT_EQ(w->moveInDate()->date(), Clock::Now().date());
+    EXPECT_EQ(w->cboBox(0)->currentText(), "Cat");
+    EXPECT_EQ(w->cboBox(1)->currentText(), "Maple Court");
+    EXPECT_EQ(w->cboBox(2)->currentText(), "Apartment - Single Unit");
+    EXPECT_EQ(Entries(w->cboBox(3)), (QStringList{"1B"}));
+    EXPECT_EQ(w->cboBox(5)->currentText(), u1b);
+    EXPECT_TRUE(w->lblTax()->text().isEmpty());
+    EXPECT_TRUE(w->lblTotal()->text().isEmpty());
+    EXPECT_EQ(FocusedField(), w->txtBox(LName));
+    EXPECT_TRUE(boxes->empty()) << boxes->texts().join(" | ").toStdString();
+}
+
+TEST_F(AddRenter, ASaveStoresTheRenterAndLetsTheUnit) {
+    frmAddRenter* w = open();
+    typeRenter(w);
+    w->moveInDate()->setDate(QDate(2024, 3, 15));
+    boxes->answer(Msg::Yes);
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+
+    ASSERT_GE(boxes->count(), 1);
+    const Msg::Shown asked = boxes->shown().first();
+    EXPECT_EQ(asked.text, "Renter Record Saved! \n\nDo you want to add another Renter record? ");
+    EXPECT_EQ(asked.title, "Record Saved Successfully");
+    EXPECT_EQ(asked.icon, Msg::Question);
+    EXPECT_EQ(asked.defaultAnswer(), Msg::No);
+
+    const QVariantMap r = storedRenter("R-1");
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r["LName"].toString(), "Moreau");
+    EXPECT_EQ(r["City"].toString(), "Hull");
+    EXPECT_EQ(r["State"].toString(), "QC");
+    EXPECT_EQ(r["Zip"].toString(), "J8Y 3R5");
+    EXPECT_EQ(r["Country"].toString(), "CANADA");
+    EXPECT_EQ(r["DOB"].toString(), "12/31/1990");
+    EXPECT_EQ(r["FullName"].toString(), "Lena  Moreau");
+    EXPECT_EQ(r["MailBox"].toString(), "MB-12");
+    EXPECT_EQ(r["Building"].toString(), "Maple Court");
+    EXPECT_EQ(r["Unit"].toString(), "1A");
+    EXPECT_EQ(r["UnitID"].toString(), u1a);
+    EXPECT_EQ(r["BuildingID"].toString(), maple);
+    EXPECT_EQ(r["UnitType"].toString(), "Condo");
+    EXPECT_EQ(r["PetType"].toString(), "Cat");
+    EXPECT_EQ(r["Married"].toString(), "NO");
+    EXPECT_EQ(r["MoveInDate"].toString(), "2024-03-15");
+    EXPECT_DOUBLE_EQ(r["Deposit"].toDouble(), 500);
+    EXPECT_DOUBLE_EQ(r["RentRate"].toDouble(), 500);
+    EXPECT_DOUBLE_EQ(r["PetFee"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(r["Tax"].toDouble(), 52.5);
+    EXPECT_DOUBLE_EQ(r["BalDue"].toDouble(), 1052.5);
+    EXPECT_EQ(storedUnit(u1a)["Vacant"].toString(), "NO");
+    EXPECT_EQ(storedUnit(u1a)["Renter"].toString(), "Lena  Moreau");
+
+    // Yes: the window stays open, cleared, and no longer offers the let unit.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->txtBox(LName)->text().isEmpty());
+    EXPECT_EQ(Entries(w->cboBox(3)), (QStringList{"1B"}));
+}
+
+TEST_F(AddRenter, NoAfterASaveClosesTheWindow) {
+    frmAddRenter* w = open();
+    typeRenter(w);
+    QPointer<frmAddRenter> alive(w);
+    boxes->answer(Msg::No);
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(storedRenterCount(), 1);
+    EXPECT_EQ(boxes->shown().first().title, "Record Saved Successfully");
+    QApplication::processEvents();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+    window.release();  // closed by the save
+}
+
+TEST_F(AddRenter, ABuildingWithoutVacancyIsRefusedAndTheFieldsStay) {
+    frmAddRenter* w = open();
+    typeRenter(w);
+    w->buildingPicker()->selectIndex(1);
+    addRenter("Doe", u7, "Birch Hall", "7");  // taken meanwhile: the next fetch finds none
+    w->buildingPicker()->selectIndex(1);
+    boxes->clear();
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "Renter Record was NOT Saved! ");
+    EXPECT_EQ(boxes->last().icon, Msg::Critical);
+    EXPECT_EQ(boxes->last().title, "Tenvora  ERROR");
+    EXPECT_EQ(storedRenterCount(), 1);  // only Doe
+    EXPECT_EQ(w->txtBox(LName)->text(), "Moreau");
+    EXPECT_EQ(w->txtBox(RentRate)->text(), "500");  // trimmed
+    EXPECT_EQ(w->mailBox()->text(), "mb-12");
+    EXPECT_EQ(w->lblTax()->text(), "52.50");
+    EXPECT_EQ(w->lblTotal()->text(), "1052.50");
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(AddRenter, AFailedCheckDrawsNoNumberAndStoresNothing) {
+    StoreOverride<CounterStore> store;
+    frmAddRenter* w = open();
+    typeRenter(w);
+    w->txtBox(Deposit)->setText("12a");
+    store.clearCalls();
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"Deposit amount field contains invalid characters! "
+                                           "This field must contain numbers or be left empty. "}));
+    EXPECT_FALSE(store.calls().contains("GetNewRenterID"));
+    EXPECT_FALSE(store.calls().contains("AddRenter"));
+    EXPECT_EQ(storedRenterCount(), 0);
+}
+
+TEST_F(AddRenter, AnUnreadableCounterEndsTheSaveInTheErrorBox) {
+    StoreOverride<CounterStore> store;
+    frmAddRenter* w = open();
+    typeRenter(w);
+    gCounterFails = true;
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"3709 - database disk image is malformed"}));
+    EXPECT_FALSE(store.calls().contains("AddRenter"));
+    EXPECT_EQ(storedRenterCount(), 0);
+    EXPECT_EQ(storedUnit(u1a)["Vacant"].toString(), "YES");
+    EXPECT_EQ(w->txtBox(LName)->text(), "Moreau");
+}
+
+TEST_F(AddRenter, TooLargeAnAmountEndsTheSaveInTheErrorBox) {
+    frmAddRenter* w = open();
+    typeRenter(w);
+    w->txtBox(OtherFee)->setText("131072");
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{errorText(ErrNo::Overflow)}));
+    EXPECT_EQ(storedRenterCount(), 0);
+}
+
+TEST_F(AddRenter, HelpOpensTheRentersPageWithAnArgumentList) {
+    LaunchRecorder launches;
+    frmAddRenter* w = open();
+    QTest::mouseClick(w->cmdHelp(), Qt::LeftButton);
+    ASSERT_EQ(launches.launches().size(), 1);
+    EXPECT_EQ(launches.launches().first().arguments.size(), 1);
+    EXPECT_TRUE(launches.launches().first().arguments.value(0).endsWith("/help/renters.htm"));
+    EXPECT_TRUE(boxes->empty());
+}
+
+TEST_F(AddRenter, AddRenterOpensTheWindowOnceAsAChildOfTheMainWindow) {
+    frmMain main;
+    QAction* item = nullptr;
+    for (QAction* act : main.findChildren<QAction*>())
+        if (act->objectName() == "mnuFileAddRenter") item = act;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    auto* area = main.findChild<QMdiArea*>();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    auto* w = qobject_cast<frmAddRenter*>(area->subWindowList().first()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cboBox(3)->currentText(), "1A");
+    w->txtBox(LName)->setText("kept");
+    item->trigger();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(w->txtBox(LName)->text(), "kept");
+    EXPECT_TRUE(boxes->empty());
+}
