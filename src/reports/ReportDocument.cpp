@@ -69,6 +69,14 @@ QString storedText(const QVariant& value) {
     }
 }
 
+// A date kept as text: ISO (yyyy-MM-dd), or month/day/year as the renter windows type it.
+QDate textDate(const QString& stored) {
+    const QString t = stored.trimmed();
+    QDate date = QDate::fromString(t, Qt::ISODate);
+    if (!date.isValid()) date = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+    return date;
+}
+
 constexpr int kPenWidth = 15;  // a rule is three quarters of a point wide
 
 }  // namespace
@@ -82,7 +90,7 @@ QString ReportValueText(const QVariant& value, const QString& format) {
         return Num::Format(number, format, usLocale());
     }
     QDate date = value.toDate();
-    if (value.typeId() == QMetaType::QString) date = QDate::fromString(value.toString(), Qt::ISODate);
+    if (value.typeId() == QMetaType::QString) date = textDate(value.toString());
     if (value.typeId() != QMetaType::QDate && value.typeId() != QMetaType::QString) date = QDate();
     if (!date.isValid()) return storedText(value);
     if (format == QLatin1String("dddddd")) return usLocale().toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
@@ -121,16 +129,29 @@ const QList<ReportDocument::Prepared>& ReportDocument::prepared(const Section& s
     return *prepared_.insert(&section, list);
 }
 
-int ReportDocument::growOf(const Section& section, int row) const {
-    int grow = 0;
+int ReportDocument::Growth::shiftAt(int y) const {
+    int shift = 0;
+    for (const Step& s : steps)
+        if (s.edge <= y) shift += s.extra;
+    return shift;
+}
+
+// Each field that needs more room than its height grows by what it needs; the band grows by
+// all of them, so that fields growing one below the other never overlap.
+ReportDocument::Growth ReportDocument::growthOf(const Section& section, int row) const {
+    Growth g;
+    if (row < 0) return g;
     for (const Prepared& p : prepared(section)) {
-        if (!p.item->grows || p.column < 0 || row < 0) continue;
+        if (!p.item->grows || p.column < 0) continue;
         const QString text = ReportValueText(rows_.rows()[row].value(p.column), p.item->format);
         const QRectF need = metrics_[p.metrics].boundingRect(QRectF(0, 0, p.item->width, 1e7),
                                                              Qt::TextWordWrap, text);
-        grow = std::max(grow, int(std::ceil(need.height())) - p.item->height);
+        const int extra = int(std::ceil(need.height())) - p.item->height;
+        if (extra <= 0) continue;
+        g.grow += extra;
+        g.steps.append({p.item->top + p.item->height, extra});
     }
-    return grow;
+    return g;
 }
 
 void ReportDocument::paginate() {
@@ -141,18 +162,18 @@ void ReportDocument::paginate() {
 
     pages_ = {QList<Band>()};
     int y = bodyTop;
-    const auto place = [&](const Section& s, int row, int group, int grow, int keepWith) {
-        const int h = s.height + grow;
+    const auto place = [&](const Section& s, int row, int group, Growth growth, int keepWith) {
+        const int h = s.height + growth.grow;
         if (y + h + keepWith > bodyBottom && y > bodyTop) {
             pages_.append(QList<Band>());
             y = bodyTop;
         }
-        pages_.last().append({&s, row, group, y, grow});
+        pages_.last().append({&s, row, group, y, growth});
         y += h;
     };
 
     if (!l.grouped) {
-        for (int r = 0; r < rows_.rowCount(); ++r) place(l.detail, r, -1, 0, 0);
+        for (int r = 0; r < rows_.rowCount(); ++r) place(l.detail, r, -1, growthOf(l.detail, r), 0);
         return;
     }
     const QList<ReportRows::Group>& groups = rows_.groups();
@@ -160,9 +181,9 @@ void ReportDocument::paginate() {
         const int first = groups[g].rows.value(0, -1);
         // A group header keeps its first detail row (or its footer) on the same page.
         const int next = groups[g].rows.isEmpty() ? l.groupFooter.height : l.detail.height;
-        place(l.groupHeader, first, g, growOf(l.groupHeader, first), next);
-        for (int r : groups[g].rows) place(l.detail, r, g, 0, 0);
-        place(l.groupFooter, first, g, 0, 0);
+        place(l.groupHeader, first, g, growthOf(l.groupHeader, first), next);
+        for (int r : groups[g].rows) place(l.detail, r, g, {}, 0);
+        place(l.groupFooter, first, g, {}, 0);
     }
 }
 
@@ -177,11 +198,9 @@ QString ReportDocument::labelText(const Item& item, int page) const {
 void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
     const int top = band.top;
     const QList<Prepared>& items = prepared(*band.section);
-    // Items that start below a growing one move down with it.
-    int growBottom = INT_MAX;
-    if (band.grow > 0)
-        for (const Prepared& prep : items)
-            if (prep.item->grows) growBottom = std::min(growBottom, prep.item->top + prep.item->height);
+    // Items below a field that grows move down with it; a vertical rule that reaches past it
+    // stretches.
+    const Growth& growth = band.growth;
     // Rules are drawn together at the end, and the pen and font change only when they differ:
     // a list of thousands of rows is mostly the same few strokes and texts.
     QVarLengthArray<QLineF, 32> rules;
@@ -189,10 +208,12 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
     QColor currentColour;
     for (const Prepared& prep : items) {
         const Item& item = *prep.item;
-        const int shift = item.top >= growBottom ? band.grow : 0;
+        const int shift = growth.steps.isEmpty() ? 0 : growth.shiftAt(item.top);
         const int y = top + item.top + shift;
+        // How much taller the item stands: what grew between its top and its bottom.
+        const int stretch = growth.steps.isEmpty() ? 0 : growth.shiftAt(item.top + item.height) - shift;
         if (item.kind == Item::Kind::Rule) {
-            rules.append(QLineF(item.left, y, item.left + item.width, y + item.height));
+            rules.append(QLineF(item.left, y, item.left + item.width, y + item.height + stretch));
             continue;
         }
         QString text;
@@ -222,7 +243,7 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
             const int flags = Qt::TextWordWrap | (item.align == Align::Centre  ? Qt::AlignHCenter
                                                   : item.align == Align::Right ? Qt::AlignRight
                                                                                : Qt::AlignLeft);
-            p.drawText(QRectF(item.left, y, item.width, item.height + band.grow), flags, text);
+            p.drawText(QRectF(item.left, y, item.width, item.height + stretch), flags, text);
             continue;
         }
         // One line, cut at the item's right edge.
@@ -252,9 +273,9 @@ void ReportDocument::paintPage(QPainter& p, int page) const {
     const int printable = int(paperSize().height()) - l.marginTop - l.marginBottom;
     p.save();
     p.translate(l.marginLeft, l.marginTop);
-    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, 0}, page);
+    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, {}}, page);
     for (const Band& band : pages_[page]) paintBand(p, band, page);
-    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, 0}, page);
+    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, {}}, page);
     p.restore();
 }
 

@@ -16,8 +16,9 @@ class QPainter;
 class QPrinter;
 
 // The text a bound value prints with its format, alike in every locale: "0", "0.0", "0.00" and
-// "#,##0.00" with US separators, "MM/dd/yyyy" and "dddddd" (the US long date) for dates; a
-// date without format in the short date form; a value its format cannot read as stored.
+// "#,##0.00" with US separators, "MM/dd/yyyy" and "dddddd" (the US long date) for dates, a date
+// kept as text read as ISO or as month/day/year; a date without format in the short date form;
+// a value its format cannot read as stored.
 QString ReportValueText(const QVariant& value, const QString& format);
 
 // A layout filled with rows and laid out in pages (US Letter) before anything is painted, so
@@ -43,12 +44,24 @@ public:
     void print(QPrinter& printer) const;
 
 private:
+    // The fields of a band that grow for its row: each moves what lies below it down by its
+    // extra height.
+    struct Growth {
+        struct Step {
+            int edge;   // the growing field's bottom as laid out
+            int extra;  // its extra height
+        };
+        int grow = 0;  // the band's extra height: every step's
+        QList<Step> steps;
+        // How far an item laid out at y moves down.
+        int shiftAt(int y) const;
+    };
     struct Band {
         const rpt::Section* section;
         int row;    // the detail row, or a group's first row
         int group;  // the group (-1 outside groups)
         int top;    // within the page's printable area
-        int grow;   // extra height of the growing items
+        Growth growth;
     };
     struct Prepared {
         const rpt::Item* item;
@@ -58,7 +71,8 @@ private:
     };
 
     void paginate();
-    int growOf(const rpt::Section& section, int row) const;
+    // How far the section grows for a row, and from where.
+    Growth growthOf(const rpt::Section& section, int row) const;
     const QList<Prepared>& prepared(const rpt::Section& section) const;
     QString labelText(const rpt::Item& item, int page) const;
     void paintBand(QPainter& p, const Band& band, int page) const;

@@ -12,8 +12,8 @@
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "property/UnitWindow.h"
+#include "kit/modGlobal.h"
 #include "reports/Reports.h"
-#include "store/modGlobal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

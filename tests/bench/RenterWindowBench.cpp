@@ -9,9 +9,9 @@
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "store/SqlCipher.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 #include "tenancy/frmUpdateRenter.h"
 

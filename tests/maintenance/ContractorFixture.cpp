@@ -1,8 +1,9 @@
 #include "ContractorFixture.h"
 
 #include "platform/Pointer.h"
+#include "reports/Reports.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +79,7 @@ void ContractorTest::SetUp() {
 
 void ContractorTest::TearDown() {
     main.reset();
+    ReleaseAllReports();
     settle();
     store.reset();
     ContractorStore::failing().clear();

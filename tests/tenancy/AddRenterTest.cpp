@@ -10,7 +10,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 #include "tenancy/frmAddRenter.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Pointer.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 #include "tenancy/frmUpdateRenter.h"
 
