@@ -57,8 +57,16 @@ private:
         int column;   // bound column, -1 when none
     };
 
+    // How a section's items stand for one row: what each growing item grows by, and how far each
+    // item moves down, with every growing or moved item above it whose span it shares.
+    struct Flow {
+        QList<int> grow, shift;  // by item; empty when nothing grows
+        int total = 0;           // what the section grows by
+    };
+
     void paginate();
-    int growOf(const rpt::Section& section, int row) const;
+    Flow flowOf(const rpt::Section& section, int row) const;
+    int growOf(const rpt::Section& section, int row) const { return flowOf(section, row).total; }
     const QList<Prepared>& prepared(const rpt::Section& section) const;
     QString labelText(const rpt::Item& item, int page) const;
     void paintBand(QPainter& p, const Band& band, int page) const;
