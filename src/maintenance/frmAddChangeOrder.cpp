@@ -9,8 +9,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
-#include "store/NextRecordID.h"
-#include "store/modGlobal.h"
+#include "kit/NextRecordID.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

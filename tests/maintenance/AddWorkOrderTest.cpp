@@ -6,7 +6,7 @@
 #include "maintenance/WorkOrderCosts.h"
 #include "maintenance/frmAddWorkOrder.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "kit/Picker.h"
 #include "maintenance/frmAddChangeOrder.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QComboBox>
