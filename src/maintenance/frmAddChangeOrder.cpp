@@ -11,6 +11,7 @@
 #include "platform/Pointer.h"
 #include "kit/NextRecordID.h"
 #include "kit/modGlobal.h"
+#include "reports/Reports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -252,7 +253,12 @@ void frmAddChangeOrder::cmdSave_Click() {
         const bool another = AskAnotherRecord(QStringLiteral("Change Order Saved Successfully"),
                                               QStringLiteral("Change Order Saved! "),
                                               QStringLiteral("Do you want to issue another Change Order? "));
-        anotherOrClose(another, [this] { cmdClear_Click(); });
+        // The print offer comes after the question in both answers, for the change order just saved.
+        const QString changeOrderId = fields[8];
+        anotherOrClose(another, [this] { cmdClear_Click(); }, [changeOrderId] {
+            OfferReportPrint(QStringLiteral("Do you want to print this Change Order now? "),
+                             QStringLiteral("rptChangeOrder"), changeOrderId, 4);
+        });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "kit/modGlobal.h"
+#include "reports/Reports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -125,7 +126,11 @@ void frmAddWorkOrder::cmdSave_Click() {
         const bool another = AskAnotherRecord(QStringLiteral("Work Order Saved Successfully"),
                                               QStringLiteral("New Work Order Saved! "),
                                               QStringLiteral("Do you want to add another Work Order? "));
-        anotherOrClose(another, [this] { cmdClear_Click(); });
+        // The print offer comes after the question in both answers, for the order just saved.
+        anotherOrClose(another, [this] { cmdClear_Click(); }, [workOrderId] {
+            OfferReportPrint(QStringLiteral("Do you want to print this Work Order now? "), QStringLiteral("rptWorkOrder"),
+                             workOrderId, 4);
+        });
     });
 }
 

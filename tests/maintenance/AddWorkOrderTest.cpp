@@ -5,6 +5,9 @@
 #include "kit/Picker.h"
 #include "maintenance/WorkOrderCosts.h"
 #include "maintenance/frmAddWorkOrder.h"
+#include "reports/ReportWindow.h"
+#include "reports/Reports.h"
+#include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +35,8 @@ protected:
         clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(9, 30)), 0);
         savedLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The company record the program starts with; the order's document reads its name.
+        folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, ?)", {kBusiness});
         seed("INSERT INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court'), ('B-2', 'Oak Villas'),"
              " ('B-3', 'Elm Court'), ('B-4', 'Empty Lot')");
         seed("INSERT INTO tblUnits (UnitID, Building, Unit, BuildingID, UnitType, InService, Vacant) VALUES"
@@ -245,6 +251,7 @@ TEST_F(AddWorkOrder, ASavedOrderIsStoredOpenAndTakesItsUnitOutOfService) {
     w->jobType()->setCurrentIndex(21);  // Plumbing
     w->rtBox()->setPlainText("  Fix the tap  ");
     boxes->answer(Msg::No);
+    boxes->answer(Msg::Yes);
     save();
 
     const QList<QVariantMap> rows = storedOrders();
@@ -272,11 +279,16 @@ TEST_F(AddWorkOrder, ASavedOrderIsStoredOpenAndTakesItsUnitOutOfService) {
     EXPECT_EQ(inService("U-1"), "NO");
     EXPECT_EQ(inService("U-2"), "YES");
 
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().text, "New Work Order Saved! \n\nDo you want to add another Work Order? ");
-    EXPECT_EQ(boxes->last().title, "Work Order Saved Successfully");
-    EXPECT_EQ(boxes->last().icon, Msg::Question);
-    EXPECT_EQ(boxes->last().defaultAnswer(), Msg::No);
+    ASSERT_EQ(boxes->count(), 2);
+    const Msg::Shown question = boxes->shown()[0];
+    EXPECT_EQ(question.text, "New Work Order Saved! \n\nDo you want to add another Work Order? ");
+    EXPECT_EQ(question.title, "Work Order Saved Successfully");
+    EXPECT_EQ(question.icon, Msg::Question);
+    EXPECT_EQ(question.defaultAnswer(), Msg::No);
+    // After No, the print offer; Yes opens the order's preview, and the window closes.
+    EXPECT_EQ(boxes->last().text, "Do you want to print this Work Order now? ");
+    EXPECT_EQ(boxes->last().defaultAnswer(), Msg::Yes);
+    EXPECT_NE(OpenReportWindow("rptWorkOrder"), nullptr);
     settle();
     EXPECT_EQ(child("frmAddWorkOrder"), nullptr);
 }
@@ -290,7 +302,15 @@ TEST_F(AddWorkOrder, YesClearsTheWindowButKeepsTheServiceOptionAndTheNextNumberF
     w->rtBox()->setPlainText("Roof");
     w->outOfServiceYes()->setChecked(true);
     boxes->answer(Msg::Yes);
+    boxes->answer(Msg::Yes);  // print it: the preview opens after Yes has cleared the window
     save();
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->last().text, "Do you want to print this Work Order now? ");
+    EXPECT_NE(OpenReportWindow("rptWorkOrder"), nullptr);
+    // The preview shows the order just saved, although Yes had cleared the window.
+    const ReportRows& printed = DataReport().recordset("cmdWorkOrder");
+    ASSERT_EQ(printed.rowCount(), 1);
+    EXPECT_EQ(printed.value(0, "WorkOrderID").toString(), "WO-12");
     const QList<QVariantMap> rows = storedOrders();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]["WorkOrderID"].toString(), "WO-12");
@@ -305,14 +325,25 @@ TEST_F(AddWorkOrder, YesClearsTheWindowButKeepsTheServiceOptionAndTheNextNumberF
     for (int b = 0; b <= OrderWindow::Total; ++b) EXPECT_EQ(box(b), "") << b;
     EXPECT_EQ(w->rtBox()->toPlainText(), "");
     EXPECT_TRUE(w->outOfServiceYes()->isChecked()) << "Clear keeps the option";
-    EXPECT_EQ(QApplication::focusWidget(), w->cboBox(0));
+    // The preview is in front with the focus; back in the cleared window the focus is on the
+    // building picker, where Clear put it.
+    QMdiArea* workspace = main->workspace();
+    const QWidget* preview = OpenReportWindow("rptWorkOrder");
+    ASSERT_NE(workspace->activeSubWindow(), nullptr);
+    EXPECT_EQ(workspace->activeSubWindow()->widget(), preview);
+    EXPECT_TRUE(QApplication::focusWidget() == preview || preview->isAncestorOf(QApplication::focusWidget()));
+    workspace->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    EXPECT_EQ(FocusedField(), w->cboBox(0));
 }
 
 TEST_F(AddWorkOrder, EmptyAmountsAreStoredAsZeroAndTheTypedLaborCounts) {
     ASSERT_TRUE(open());
     costs("", "", "150", "20");
     w->rtBox()->setPlainText("Paint");
+    boxes->answer(Msg::No);
+    boxes->answer(Msg::No);
     save();
+    EXPECT_EQ(OpenReportWindow("rptWorkOrder"), nullptr) << "No to the print question prints nothing";
     ASSERT_EQ(storedOrders().size(), 1);
     const QVariantMap r = storedOrders()[0];
     EXPECT_DOUBLE_EQ(r["Hours"].toDouble(), 0);
@@ -327,12 +358,15 @@ TEST_F(AddWorkOrder, WithACommaDecimalTheLaborIsTheStoredHoursTimesTheRate) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_TRUE(open());
     costs("1,5", "10");
+    QTest::mouseClick(w->cmdLaborCharge(), Qt::LeftButton);
+    EXPECT_EQ(box(OrderWindow::Labor), "15,00");
     w->rtBox()->setPlainText("Tap");
+    boxes->answer(Msg::Yes);
+    boxes->answer(Msg::No);
     save();
     ASSERT_EQ(storedOrders().size(), 1);
     EXPECT_DOUBLE_EQ(storedOrders()[0]["Hours"].toDouble(), 1.5);
     EXPECT_DOUBLE_EQ(storedOrders()[0]["Labor"].toDouble(), 15);
-    EXPECT_EQ(box(OrderWindow::Labor), "15,00");
 }
 
 // One check of a save: what is typed, and the message with its field.
@@ -399,6 +433,7 @@ TEST_F(AddWorkOrder, ABlankJobTypeAndANewTradeAreStoredAsTyped) {
         w->jobType()->setEditText(jobType);
         w->rtBox()->setPlainText("Sweep");
         boxes->answer(Msg::Yes);
+        boxes->answer(Msg::No);
         save();
     }
     const QList<QVariantMap> rows = storedOrders();

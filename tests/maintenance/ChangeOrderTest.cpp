@@ -4,6 +4,8 @@
 
 #include "kit/Picker.h"
 #include "maintenance/frmAddChangeOrder.h"
+#include "reports/Reports.h"
+#include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 
@@ -29,6 +31,8 @@ protected:
         clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(9, 30)), 0);
         savedLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The company record the program starts with; the order's document reads its name.
+        folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, ?)", {kBusiness});
         // Two buildings and two contractors of one name each: the pick must take the order's own.
         seed("INSERT INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court'), ('B-2', 'Elm Court')");
         seed("INSERT INTO tblUnits (UnitID, Building, Unit, BuildingID, UnitType, InService) VALUES"
@@ -153,17 +157,26 @@ TEST_F(ChangeOrder, SaveStoresChangeOrdersUnderTheOrdersOwnIdentifiers) {
     w->txtBox(OrderWindow::Hours)->setText("");
     w->txtBox(OrderWindow::Materials)->setText("30");
     boxes->answer(Msg::Yes);
+    boxes->answer(Msg::No);
     save();
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().text, "Change Order Saved! \n\nDo you want to issue another Change Order? ");
-    EXPECT_EQ(boxes->last().title, "Change Order Saved Successfully");
-    EXPECT_EQ(boxes->last().defaultAnswer(), Msg::No);
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->shown()[0].text, "Change Order Saved! \n\nDo you want to issue another Change Order? ");
+    EXPECT_EQ(boxes->shown()[0].title, "Change Order Saved Successfully");
+    EXPECT_EQ(boxes->shown()[0].defaultAnswer(), Msg::No);
+    EXPECT_EQ(boxes->last().text, "Do you want to print this Change Order now? ");
+    EXPECT_EQ(OpenReportWindow("rptChangeOrder"), nullptr);
     EXPECT_EQ(w->lblID()->text(), "") << "Yes clears the pick";
+    EXPECT_EQ(QApplication::focusWidget(), w->lvWorkOrders()) << "Clear gives the list the focus";
     EXPECT_EQ(box(OrderWindow::Materials), "30.00") << "Clear keeps the amounts";
 
     enterOnRow(rowOf("WO-1"));
     boxes->answer(Msg::No);
+    boxes->answer(Msg::Yes);
     save();
+    EXPECT_NE(OpenReportWindow("rptChangeOrder"), nullptr) << "Yes to the print question opens the preview";
+    const ReportRows& printed = DataReport().recordset("cmdChangeOrder");
+    ASSERT_EQ(printed.rowCount(), 1);
+    EXPECT_EQ(printed.value(0, "ChangeOrderID").toString(), "CO-2");
     const QList<QVariantMap> rows = storedChangeOrders();
     ASSERT_EQ(rows.size(), 2);
     const QVariantMap& r = rows[0];
@@ -201,11 +214,14 @@ TEST_F(ChangeOrder, TheStartDateMayNotLieBeforeTheWorkOrdersDate) {
         boxes->clear();
         clickRow(rowOf("WO-1"));
         w->startDate()->setDate(c.date);
-        boxes->answer(Msg::Yes);
-        save();
-        ASSERT_EQ(boxes->count(), 1);
         if (c.passes) {
-            EXPECT_EQ(boxes->last().title, "Change Order Saved Successfully");
+            boxes->answer(Msg::Yes);
+            boxes->answer(Msg::No);
+        }
+        save();
+        ASSERT_EQ(boxes->count(), c.passes ? 2 : 1);
+        if (c.passes) {
+            EXPECT_EQ(boxes->shown()[0].title, "Change Order Saved Successfully");
         } else {
             EXPECT_EQ(boxes->last().text, "The Original Start Date can't be earlier than the current date! ");
             EXPECT_EQ(QApplication::focusWidget(), w->startDate());
@@ -248,8 +264,9 @@ TEST_F(ChangeOrder, DeleteRemovesTheNewestChangeOrderAndListsEachContractorOnce)
         boxes->clear();
         clickRow(rowOf("WO-1"));
         boxes->answer(Msg::Yes);
+        boxes->answer(Msg::No);
         save();
-        ASSERT_EQ(boxes->count(), 1) << boxes->texts().join("|").toStdString();
+        ASSERT_EQ(boxes->count(), 2) << boxes->texts().join("|").toStdString();
     }
     ASSERT_EQ(storedChangeOrders().size(), 2);
 

@@ -1,6 +1,7 @@
 #include "ContractorFixture.h"
 
 #include "platform/Pointer.h"
+#include "reports/Reports.h"
 #include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 
@@ -78,6 +79,7 @@ void ContractorTest::SetUp() {
 
 void ContractorTest::TearDown() {
     main.reset();
+    ReleaseAllReports();
     settle();
     store.reset();
     ContractorStore::failing().clear();
