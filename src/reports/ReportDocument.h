@@ -44,24 +44,12 @@ public:
     void print(QPrinter& printer) const;
 
 private:
-    // The fields of a band that grow for its row: each moves what lies below it down by its
-    // extra height.
-    struct Growth {
-        struct Step {
-            int edge;   // the growing field's bottom as laid out
-            int extra;  // its extra height
-        };
-        int grow = 0;  // the band's extra height: every step's
-        QList<Step> steps;
-        // How far an item laid out at y moves down.
-        int shiftAt(int y) const;
-    };
     struct Band {
         const rpt::Section* section;
         int row;    // the detail row, or a group's first row
         int group;  // the group (-1 outside groups)
         int top;    // within the page's printable area
-        Growth growth;
+        int grow;   // extra height of the growing items
     };
     struct Prepared {
         const rpt::Item* item;
@@ -70,9 +58,17 @@ private:
         int column;   // bound column, -1 when none
     };
 
+    // How a section's items stand for one row: what each growing item grows by, and how far each
+    // item moves down, with every growing or moved item above it whose span it shares.
+    // A vertical rule stretches by what grew inside its height, so a box's sides stay joined.
+    struct Flow {
+        QList<int> grow, shift, stretch;  // by item; empty when nothing grows
+        int total = 0;                    // what the section grows by
+    };
+
     void paginate();
-    // How far the section grows for a row, and from where.
-    Growth growthOf(const rpt::Section& section, int row) const;
+    Flow flowOf(const rpt::Section& section, int row) const;
+    int growOf(const rpt::Section& section, int row) const { return flowOf(section, row).total; }
     const QList<Prepared>& prepared(const rpt::Section& section) const;
     QString labelText(const rpt::Item& item, int page) const;
     void paintBand(QPainter& p, const Band& band, int page) const;
