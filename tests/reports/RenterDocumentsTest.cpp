@@ -279,7 +279,7 @@ TEST_F(RenterProfileTest, FieldsGrowingOneBelowTheOtherKeepEveryRowApart) {
     for (const CaptionValue& r : {CaptionValue{"Address", "Apt 1"}, CaptionValue{"State/Province", "QC"},
                                   CaptionValue{"Postal Code", "J8Y 3R1"}, CaptionValue{"Employer Tel.", "(819) 555-0103"},
                                   CaptionValue{"Other", "2,400.75"}})
-        EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption;
+        EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption << "\n" << text.toStdString();
     EXPECT_EQ(OpenReportWindow("rptRenterProfile")->pageCount(), 1);
 }
 
