@@ -173,16 +173,35 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
                                                              Qt::TextWordWrap, text);
         flow.grow[i] = std::max(0, int(std::ceil(need.height())) - p.item->height);
     }
+    // A caption keeps to its field: the field that starts on its top, at its left edge or just
+    // past its right one (within a quarter inch of it).
+    QList<int> fieldOf(n, -1);
+    for (int i = 0; i < n; ++i) {
+        const Item& caption = *items[i].item;
+        if (caption.kind != Item::Kind::Label) continue;
+        for (int j = 0; j < n; ++j) {
+            const Item& field = *items[j].item;
+            if (field.kind != Item::Kind::Field || field.top != caption.top || field.left < caption.left ||
+                field.left > caption.right() + 360)
+                continue;
+            if (fieldOf[i] < 0 || field.left < items[fieldOf[i]].item->left) fieldOf[i] = j;
+        }
+    }
     // From the top down, an item moves as far as the lowest reach of those above it in its span
-    // (a line counts one twip wide).
+    // (a line counts one twip wide), and a caption as far as its field; on one top the fields
+    // come before the captions.
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return items[a].item->top < items[b].item->top; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const Item& x = *items[a].item;
+        const Item& y = *items[b].item;
+        if (x.top != y.top) return x.top < y.top;
+        return x.kind != Item::Kind::Label && y.kind == Item::Kind::Label;
+    });
     const auto spanRight = [](const Item& item) { return item.width > 0 ? item.right() : item.left + 1; };
-    for (int k = 0; k < n; ++k) {
+    const auto shiftOf = [&](int k) {
         const Item& below = *items[order[k]].item;
-        int shift = 0;
+        int shift = fieldOf[order[k]] >= 0 ? flow.shift[fieldOf[order[k]]] : 0;
         for (int j = 0; j < k; ++j) {
             const int a = order[j];
             const Item& above = *items[a].item;
@@ -191,7 +210,25 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
                 below.left < spanRight(above))
                 shift = reach;
         }
-        flow.shift[order[k]] = shift;
+        return shift;
+    };
+    QList<bool> placed(n, false);
+    for (int k = 0; k < n; ++k) {
+        if (placed[order[k]]) continue;
+        const int line = items[order[k]].item->line;
+        if (line == 0) {
+            flow.shift[order[k]] = shiftOf(k);
+            continue;
+        }
+        // The whole line moves as far as the one of its items that must move furthest.
+        int shift = 0;
+        for (int m = k; m < n; ++m)
+            if (items[order[m]].item->line == line) shift = std::max(shift, shiftOf(m));
+        for (int m = k; m < n; ++m)
+            if (items[order[m]].item->line == line) {
+                flow.shift[order[m]] = shift;
+                placed[order[m]] = true;
+            }
     }
     for (int i = 0; i < n; ++i) flow.total = std::max(flow.total, flow.shift[i] + flow.grow[i]);
     // A vertical rule reaches down as far as what ends inside its height now reaches.
