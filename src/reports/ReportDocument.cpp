@@ -173,35 +173,16 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
                                                              Qt::TextWordWrap, text);
         flow.grow[i] = std::max(0, int(std::ceil(need.height())) - p.item->height);
     }
-    // A caption keeps to its field: the field that starts on its top, at its left edge or just
-    // past its right one (within a quarter inch of it).
-    QList<int> fieldOf(n, -1);
-    for (int i = 0; i < n; ++i) {
-        const Item& caption = *items[i].item;
-        if (caption.kind != Item::Kind::Label) continue;
-        for (int j = 0; j < n; ++j) {
-            const Item& field = *items[j].item;
-            if (field.kind != Item::Kind::Field || field.top != caption.top || field.left < caption.left ||
-                field.left > caption.right() + 360)
-                continue;
-            if (fieldOf[i] < 0 || field.left < items[fieldOf[i]].item->left) fieldOf[i] = j;
-        }
-    }
     // From the top down, an item moves as far as the lowest reach of those above it in its span
-    // (a line counts one twip wide), and a caption as far as its field; on one top the fields
-    // come before the captions.
+    // (a line counts one twip wide), and the items of one line as far as the furthest of them.
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const Item& x = *items[a].item;
-        const Item& y = *items[b].item;
-        if (x.top != y.top) return x.top < y.top;
-        return x.kind != Item::Kind::Label && y.kind == Item::Kind::Label;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return items[a].item->top < items[b].item->top; });
     const auto spanRight = [](const Item& item) { return item.width > 0 ? item.right() : item.left + 1; };
     const auto shiftOf = [&](int k) {
         const Item& below = *items[order[k]].item;
-        int shift = fieldOf[order[k]] >= 0 ? flow.shift[fieldOf[order[k]]] : 0;
+        int shift = 0;
         for (int j = 0; j < k; ++j) {
             const int a = order[j];
             const Item& above = *items[a].item;
