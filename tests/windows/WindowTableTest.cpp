@@ -39,6 +39,16 @@ const QStringList kAddBuildingOrder =
     Range("txtBox", 0, 19) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit";
 const QStringList kContractorFields = Range("txtBox", 0, 9) << "chkBox_0" << "txtBox_10" << "chkBox_1" << "txtBox_11"
                                                            << "chkBox_2" << "chkBox_3" << "txtBox_12" << "cboBox_0";
+// The renter form from Last Name down to the charges, with the window's own birth-date and mail
+// boxes.
+QStringList RenterFields(const char* birthDate, const char* mailBox) {
+    return Range("txtBox", 0, 10) << birthDate << Range("txtBox", 11, 21) << "chkBox_0" << "txtBox_22" << "chkBox_1"
+                                  << "chkBox_2" << Range("cboBox", 0, 3) << "datBox_0" << mailBox
+                                  << Range("txtBox", 23, 29);
+}
+// The pickers and costs both order windows share, down to the start date and the job type.
+const QStringList kOrderFields = Range("cboBox", 0, 2) << "txtBox_0" << "txtBox_4" << "cmdLaborCharge"
+                                                       << Range("txtBox", 1, 3) << "cmdTotal" << "datBox_0" << "cboBox_5";
 const QStringList kUnitFields = QStringList{"cboBox_0", "cboBox_1"} << Range("txtBox", 0, 15) << Range("chkBox", 0, 23);
 
 const WindowRow kWindows[] = {
@@ -58,6 +68,25 @@ const WindowRow kWindows[] = {
      QStringList{"lvContractors"} << kContractorFields << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
      "No Contractor record selected! ", "No Contractor Record Selected! ", "tblContractors"},
     {"frmCloseWorkOrder", "mnuWorkOrdersClose", nullptr, {"lvWorkOrders", "cmdExit", "cmdClear", "cmdSave", "lvWorkOrders"}},
+    {"frmAddRenter", "mnuFileAddRenter", "renters.htm",
+     RenterFields("mskBox", "txtBox_30") << "cmdTotal" << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit"},
+    {"frmUpdateRenter", "mnuUtilsUpdateRenter", "updating records.htm",
+     QStringList{"lvRenters"} << RenterFields("txtBox_30", "txtBox_31") << "cmdTotal" << "cmdSave" << "cmdDelete" << "cmdHelp"
+                              << "cmdClear" << "cmdExit",
+     "No Renter record selected! ", "Select a Renter's record to delete! ", "tblRenters"},
+    {"frmAddInvoice", "mnuAcctgInvoice", nullptr,
+     QStringList{"lvRenters", "datBox_0"} << Range("txtBox", 0, 7) << "cmdTotal" << "cmdSave" << "cmdClear" << "cmdEcit"},
+    {"frmAddPayment", "mnuAcctgPayment", nullptr,
+     QStringList{"lvRenters", "datBox_0"} << Range("txtBox", 0, 7) << "cmdSubTotal" << "txtBox_8" << "cmdTotal"
+                                          << "optBox_0" << "cmdSave" << "cmdClear" << "cmdExit"},
+    {"frmAddCloseOut", "mnuUtilsCloseAccount", nullptr,
+     QStringList{"lvRenters", "optBox_1"} << Range("txtBox", 0, 3) << "datBox_0" << "txtBox_4" << "cmdSave" << "cmdClear"
+                                          << "cmdExit"},
+    {"frmAddWorkOrder", "mnuWorkOrdersAdd", nullptr,
+     QStringList(kOrderFields) << "optBox_0" << "rtBox" << "cmdSave" << "cmdClear" << "cmdExit" << "txtBox_5"},
+    {"frmAddChangeOrder", "mnuWorkOrdersChangeOrder", nullptr,
+     QStringList{"lvWorkOrders"} << kOrderFields << "rtBox" << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit"
+                                 << "txtBox_5"},
 };
 
 // The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.
@@ -77,11 +106,15 @@ protected:
                 " Phone2, Phone3, Phone4) VALUES ('B-1', 'Elm Court', '911', '555-0101', '555-0102', '555-0103',"
                 " '555-0104', '555-0105', '555-0106', '555-0107')");
         db.exec("INSERT INTO tblUnits (UnitID, Building, UnitType, Unit, BuildingID, Vacant, InService)"
-                " VALUES ('U-1', 'Elm Court', 'Condo', '101', 'B-1', 'YES', 'YES')");
+                " VALUES ('U-1', 'Elm Court', 'Condo', '101', 'B-1', 'NO', 'YES'),"
+                " ('U-2', 'Elm Court', 'Condo', '102', 'B-1', 'YES', 'YES')");
+        db.exec("INSERT INTO tblRenters (RenterID, LName, FName, Building, Unit, UnitID, BuildingID)"
+                " VALUES ('R-1', 'Doe', 'Ann', 'Elm Court', '101', 'U-1', 'B-1')");
         db.exec("INSERT INTO tblUsers (UserID, UserName) VALUES ('U-1', 'Ann')");
         db.exec("INSERT INTO tblContractors (ContractorID, Contractor) VALUES ('C-1', 'Ace Plumbing')");
-        db.exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, IsOpenOrder)"
-                " VALUES ('WO-1', 'Elm Court', 'B-1', '101', 'U-1', 'YES')");
+        db.exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, ContractorID, Contractor,"
+                " WODate, StartDate, IsOpenOrder) VALUES ('WO-1', 'Elm Court', 'B-1', '101', 'U-1', 'C-1',"
+                " 'Ace Plumbing', '2026-12-01', '2026-12-02', 'YES')");
         main = std::make_unique<frmMain>();
         main->resize(1400, 1000);
         main->show();
