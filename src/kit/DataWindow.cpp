@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QLabel>
 #include <QLocale>

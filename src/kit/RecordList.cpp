@@ -3,7 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "platform/Recordset.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "kit/RecordList.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 

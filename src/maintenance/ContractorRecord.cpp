@@ -1,6 +1,6 @@
 #include "maintenance/ContractorRecord.h"
 
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 
 namespace ContractorRecord {
 

@@ -3,7 +3,7 @@
 #include "platform/Money.h"
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 
 namespace WorkOrderRecord {
 

@@ -3,15 +3,15 @@
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
+#include "kit/NextRecordID.h"
 #include "kit/Picker.h"
+#include "kit/modGlobal.h"
 #include "maintenance/WorkOrderRecord.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "reports/Reports.h"
-#include "store/NextRecordID.h"
-#include "store/modGlobal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

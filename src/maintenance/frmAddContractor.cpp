@@ -3,7 +3,7 @@
 #include "kit/FocusChain.h"
 #include "kit/MessageRoads.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

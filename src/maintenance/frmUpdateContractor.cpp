@@ -6,7 +6,7 @@
 #include "kit/YesCheckBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QLabel>
 #include <QLineEdit>

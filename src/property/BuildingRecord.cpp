@@ -2,9 +2,9 @@
 
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 #include "store/Tables.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 namespace BuildingRecord {
 

@@ -3,9 +3,9 @@
 #include "kit/RecordList.h"
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 #include "store/Tables.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 namespace UnitRecord {
 

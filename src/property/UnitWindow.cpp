@@ -8,7 +8,7 @@
 #include "kit/YesCheckBox.h"
 #include "platform/Files.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "platform/Pointer.h"
 #include "property/BuildingRecord.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "kit/StoreLoad.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 

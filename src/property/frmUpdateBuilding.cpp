@@ -6,7 +6,7 @@
 #include "kit/StoreLoad.h"
 #include "platform/Pointer.h"
 #include "property/BuildingRecord.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "kit/Picker.h"
 #include "kit/YesCheckBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/RunError.h"
 #include "reports/ReportLayouts.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "kit/MessageRoads.h"
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QFileDialog>

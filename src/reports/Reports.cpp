@@ -9,7 +9,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "reports/Reports.h"
 #include "shell/frmMain.h"
 #include "store/IRecordStore.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QAction>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "shell/CompanyRecord.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "shell/frmAboutTenvora.h"
 #include "shell/frmMain.h"
 #include "store/IRecordStore.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 const QList<MenuTitle>& MainMenuBar() {
     static const QList<MenuTitle> titles = {

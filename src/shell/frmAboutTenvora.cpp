@@ -6,7 +6,7 @@
 #include "platform/Launcher.h"
 #include "platform/RtfReader.h"
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "kit/StatusPanels.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

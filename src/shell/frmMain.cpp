@@ -10,7 +10,7 @@
 #include "platform/Keyboard.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "kit/Look.h"
 #include "platform/Files.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QCloseEvent>
 #include <QFrame>

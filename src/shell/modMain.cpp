@@ -4,12 +4,12 @@
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "reports/dataReport.h"
 #include "shell/frmAddConfig.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QClipboard>
 #include <QDir>

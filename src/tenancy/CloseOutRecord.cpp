@@ -1,7 +1,7 @@
 #include "tenancy/CloseOutRecord.h"
 
 #include "platform/Money.h"
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 
 namespace CloseOutRecord {
 

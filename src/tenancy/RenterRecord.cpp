@@ -2,7 +2,7 @@
 
 #include "platform/Money.h"
 #include "platform/RunError.h"
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 
 #include <QLocale>
 

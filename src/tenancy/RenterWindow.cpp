@@ -12,7 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "property/UnitWindow.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

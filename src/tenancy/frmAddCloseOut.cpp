@@ -9,7 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/CloseOutRecord.h"
 
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 #include "kit/MessageRoads.h"
 #include "platform/Clock.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

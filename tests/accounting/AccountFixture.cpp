@@ -3,7 +3,7 @@
 #include "accounting/frmAddInvoice.h"
 #include "accounting/frmAddPayment.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "kit/FocusChain.h"
 #include "platform/Clock.h"
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/ForwardingStore.h"
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"

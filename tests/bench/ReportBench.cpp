@@ -10,7 +10,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/dataReport.h"
 #include "store/SqlCipher.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // through the SQLCipher C API by a plain loop, and by the sqlcipher command line.
 // Run by hand:  build/tests/bench_store
 #include "platform/AppSettings.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "store/IRecordStore.h"
 
 #include <QCoreApplication>

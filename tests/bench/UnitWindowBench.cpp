@@ -8,11 +8,11 @@
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "property/UnitRecord.h"
 #include "property/frmUpdateUnit.h"
 #include "store/SqlCipher.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QFile>

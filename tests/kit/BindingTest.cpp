@@ -6,7 +6,7 @@
 #include "kit/RecordList.h"
 #include "kit/StoreLoad.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>

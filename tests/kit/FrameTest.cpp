@@ -7,7 +7,7 @@
 #include "kit/StatusPanels.h"
 #include "platform/Files.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QFile>

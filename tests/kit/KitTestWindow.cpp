@@ -4,7 +4,7 @@
 #include "kit/MessageRoads.h"
 #include "kit/YesCheckBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QComboBox>

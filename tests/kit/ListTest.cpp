@@ -4,7 +4,7 @@
 
 #include "kit/Look.h"
 #include "platform/Recordset.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

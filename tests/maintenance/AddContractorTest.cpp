@@ -6,7 +6,7 @@
 #include "kit/YesCheckBox.h"
 #include "shell/frmMain.h"
 #include "maintenance/frmAddContractor.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QComboBox>

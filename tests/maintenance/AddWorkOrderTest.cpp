@@ -9,7 +9,7 @@
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "maintenance/frmCloseWorkOrder.h"
 #include "shell/frmMain.h"
 #include "store/StoreFixture.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 

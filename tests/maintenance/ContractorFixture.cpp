@@ -3,7 +3,7 @@
 #include "platform/Pointer.h"
 #include "reports/Reports.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QAction>
 #include <QApplication>

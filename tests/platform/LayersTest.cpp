@@ -3,7 +3,7 @@
 #include "platform/Launcher.h"
 #include "platform/MsgBox.h"
 #include "platform/RunError.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "support/Fixtures.h"
 
 #include <QApplication>

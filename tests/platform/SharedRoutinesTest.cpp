@@ -2,7 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "kit/StatusPanels.h"
 #include "property/frmAddBuilding.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QLabel>

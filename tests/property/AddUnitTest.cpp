@@ -8,7 +8,7 @@
 #include "property/frmAddUnit.h"
 #include "property/frmUpdateUnit.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "property/BuildingRecord.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The building record without a window: the array, the two numbers and the identifier.
 #include "property/BuildingRecord.h"
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/RaisedError.h"
 

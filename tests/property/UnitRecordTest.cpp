@@ -3,7 +3,7 @@
 #include "property/UnitRecord.h"
 #include "platform/Money.h"
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/RaisedError.h"
 

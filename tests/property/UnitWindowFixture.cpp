@@ -1,7 +1,7 @@
 #include "UnitWindowFixture.h"
 
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "kit/StatusPanels.h"
 #include "property/frmUpdateBuilding.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QHeaderView>

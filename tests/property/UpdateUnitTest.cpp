@@ -7,7 +7,7 @@
 #include "kit/YesCheckBox.h"
 #include "property/frmUpdateUnit.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QAction>
 #include <QComboBox>

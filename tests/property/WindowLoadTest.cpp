@@ -9,7 +9,7 @@
 #include "property/frmUpdateBuilding.h"
 #include "property/frmUpdateUnit.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <functional>
 

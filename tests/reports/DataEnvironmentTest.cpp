@@ -6,7 +6,7 @@
 #include "platform/RunError.h"
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QDate>
 #include <QSettings>

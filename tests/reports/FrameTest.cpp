@@ -3,7 +3,7 @@
 
 #include "reports/ReportFrame.h"
 #include "reports/Reports.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QDate>
 #include <QRegularExpression>

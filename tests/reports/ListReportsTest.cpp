@@ -5,7 +5,7 @@
 #include "platform/Pointer.h"
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/ForwardingStore.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 class OfferTest : public ReportsTest {
 protected:

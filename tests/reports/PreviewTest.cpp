@@ -2,7 +2,7 @@
 #include "ReportsFixture.h"
 
 #include "reports/Reports.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QMdiSubWindow>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // their access keys before the menu bar; the menus stay reachable by the other letters and F10.
 #include "kit/DataWindow.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmUpdateConfig.h"
 #include "shell/modMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 

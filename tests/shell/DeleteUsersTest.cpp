@@ -3,7 +3,7 @@
 #include "kit/StatusPanels.h"
 #include "shell/frmDeleteUsers.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 
 #include <QAction>

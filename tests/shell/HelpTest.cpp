@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 #include "platform/Launcher.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The main window: its caption, menus, status bar, record checks and child windows.
 #include "kit/DataWindow.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Pointer.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "shell/frmSplash.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 
 #include <QApplication>

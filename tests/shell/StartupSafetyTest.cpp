@@ -4,7 +4,7 @@
 #include "platform/RunError.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 

@@ -1,11 +1,11 @@
 // Start-up: the library and database checks, the backup, the company settings, the end.
 #include "platform/Files.h"
 #include "platform/Pointer.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 

@@ -1,7 +1,7 @@
 // The identifier for saves that must not go on without a real number: what the counter gives,
 // and each way of not giving one, as the error the save's box then shows.
-#include "store/NextRecordID.h"
-#include "store/modGlobal.h"
+#include "kit/NextRecordID.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 

@@ -4,7 +4,7 @@
 // and the arrays the windows hand to the store, filled with values a test can check.
 
 #include "platform/RunError.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "store/IRecordStore.h"
 #include "support/Fixtures.h"
 

@@ -4,10 +4,10 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Launcher.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -225,8 +225,8 @@ private:
 };
 
 #include "platform/Files.h"
-#include "platform/StoreLibrary.h"
-#include "store/modGlobal.h"
+#include "store/StoreLibrary.h"
+#include "kit/modGlobal.h"
 
 // While it lives, every new RecordStore the program creates is a Store (a ForwardingStore or a
 // class derived from it) around a real store; calls() lists the operations of all of them.

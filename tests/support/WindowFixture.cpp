@@ -1,7 +1,7 @@
 #include "support/WindowFixture.h"
 
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "kit/Picker.h"
 #include "platform/Clock.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 #include "tenancy/frmAddRenter.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/Pointer.h"
 #include "property/UnitRecord.h"
-#include "store/NextRecordID.h"
-#include "store/modGlobal.h"
+#include "kit/NextRecordID.h"
+#include "kit/modGlobal.h"
 
 #include <QLineEdit>
 

@@ -4,7 +4,7 @@
 #include "CloseOutFixture.h"
 
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/RaisedError.h"
 #include "tenancy/CloseOutRecord.h"
 

@@ -2,7 +2,7 @@
 
 #include "kit/MaskedDateBox.h"
 #include "platform/Pointer.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The renter record without a window: the two layouts of the arrays, the identifier from the
 // store's counter, and the date of birth read the same way in every locale.
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
 #include "tenancy/RenterRecord.h"

@@ -3,7 +3,7 @@
 #include "RenterFixture.h"
 
 #include "kit/MaskedDateBox.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 
 #include <QComboBox>

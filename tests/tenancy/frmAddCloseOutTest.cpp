@@ -8,7 +8,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RunError.h"
 #include "shell/frmMain.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -1,10 +1,10 @@
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Launcher.h"
 #include "platform/MsgBox.h"
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/StoreLibrary.h"
+#include "store/StoreLibrary.h"
 
 #include "platform/RunError.h"
 

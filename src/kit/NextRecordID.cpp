@@ -1,8 +1,8 @@
-#include "store/NextRecordID.h"
+#include "kit/NextRecordID.h"
 
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
-#include "store/modGlobal.h"
+#include "kit/modGlobal.h"
 
 namespace {
 
