@@ -396,7 +396,7 @@ void AccountWindow::save() {
     std::int32_t number = 0;
     const QString id = makeRecordID(number);
     SetRecordNumber(kind_, a, id);
-    const QString kept = a.fields[15];  // the print offer's number, whatever the window holds then
+    QString kept = a.fields[15];  // the print offer's number, whatever the window holds then
     const QDate date = datBox()->date();
     const bool stored = payment ? Store().AddPayment(a.fields, a.amounts, date)
                                 : Store().AddInvoice(a.fields, a.amounts, date);
@@ -408,6 +408,10 @@ void AccountWindow::save() {
         LoadRenterList();
         return;
     }
+    // The store draws the number as it stores: when another program took this one meanwhile,
+    // the record stands under the next, and that is the one to print.
+    const QString storedId = Store().LastStoredID();
+    if (!storedId.isEmpty()) kept = storedId;
     LoadRenterList();
     const bool another = AskAnotherRecord(QStringLiteral("Statement Saved Successfully"),
                                           QStringLiteral("Statement Record Saved! "),

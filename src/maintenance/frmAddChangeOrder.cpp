@@ -3,14 +3,14 @@
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
-#include "kit/NextRecordID.h"
 #include "kit/Picker.h"
-#include "kit/modGlobal.h"
 #include "maintenance/WorkOrderRecord.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
+#include "kit/NextRecordID.h"
+#include "kit/modGlobal.h"
 #include "reports/Reports.h"
 
 #include <QComboBox>

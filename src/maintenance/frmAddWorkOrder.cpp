@@ -4,12 +4,12 @@
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
 #include "kit/Picker.h"
-#include "kit/modGlobal.h"
 #include "maintenance/WorkOrderRecord.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
+#include "kit/modGlobal.h"
 #include "reports/Reports.h"
 
 #include <QComboBox>

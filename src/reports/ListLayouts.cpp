@@ -1,5 +1,7 @@
 #include "reports/ReportLayouts.h"
 
+#include "reports/RenterDocuments.h"
+
 #include <functional>
 #include <map>
 
@@ -170,11 +172,18 @@ void contractorList(Layout& l) {
 
 const std::map<QString, std::function<void(Layout&)>>& builders() {
     static const std::map<QString, std::function<void(Layout&)>> table = {
+        {"rptInvoice", BuildInvoiceLayout},
+        {"rptPayment", BuildPaymentLayout},
+        {"rptRenterProfile", BuildRenterProfileLayout},
         {"rptBuildings", buildings},
         {"rptUnitsByBuilding", unitsByBuilding},
         {"rptOccupiedUnitsByBuilding", occupiedUnitsByBuilding},
         {"rptVacantUnitsByBuilding", vacantUnitsByBuilding},
         {"rptUnitsByType", unitsByType},
+        {"rptOpenWorkOrder", orders::openWorkOrders},
+        {"rptOpenChangeOrders", orders::openChangeOrders},
+        {"rptWorkOrder", orders::workOrder},
+        {"rptChangeOrder", orders::changeOrder},
         {"rptVacantInService", vacantList},
         {"rptVacantOutOfService", vacantList},
         {"rptRenters", renters},

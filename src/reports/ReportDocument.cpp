@@ -11,14 +11,15 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <climits>
 #include <cmath>
+#include <numeric>
 
 using rpt::Align;
 using rpt::Item;
@@ -69,7 +70,42 @@ QString storedText(const QVariant& value) {
     }
 }
 
+// A date kept as text: ISO (yyyy-MM-dd), or month/day/year as the renter windows type it.
+QDate textDate(const QString& stored) {
+    const QString t = stored.trimmed();
+    QDate date = QDate::fromString(t, Qt::ISODate);
+    if (!date.isValid()) date = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+    return date;
+}
+
 constexpr int kPenWidth = 15;  // a rule is three quarters of a point wide
+
+// Draws the text wrapped at the box's width, line by line, as far as whole lines fit its height;
+// the rest is cut off.
+void drawInBox(QPainter& p, const QFont& font, const QRectF& box, Align align, QString text) {
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option(align == Align::Centre  ? Qt::AlignHCenter
+                       : align == Align::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        if (y > box.height()) break;
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.y() + line.height() > box.height()) break;
+        line.draw(&p, box.topLeft());
+    }
+}
 
 }  // namespace
 
@@ -82,7 +118,7 @@ QString ReportValueText(const QVariant& value, const QString& format) {
         return Num::Format(number, format, usLocale());
     }
     QDate date = value.toDate();
-    if (value.typeId() == QMetaType::QString) date = QDate::fromString(value.toString(), Qt::ISODate);
+    if (value.typeId() == QMetaType::QString) date = textDate(value.toString());
     if (value.typeId() != QMetaType::QDate && value.typeId() != QMetaType::QString) date = QDate();
     if (!date.isValid()) return storedText(value);
     if (format == QLatin1String("dddddd")) return usLocale().toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
@@ -121,16 +157,58 @@ const QList<ReportDocument::Prepared>& ReportDocument::prepared(const Section& s
     return *prepared_.insert(&section, list);
 }
 
-int ReportDocument::growOf(const Section& section, int row) const {
-    int grow = 0;
-    for (const Prepared& p : prepared(section)) {
-        if (!p.item->grows || p.column < 0 || row < 0) continue;
+ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) const {
+    Flow flow;
+    const QList<Prepared>& items = prepared(section);
+    const bool anyGrows = std::any_of(items.begin(), items.end(), [](const Prepared& p) { return p.item->grows; });
+    if (!anyGrows || row < 0) return flow;
+    const int n = int(items.size());
+    flow.grow.fill(0, n);
+    flow.shift.fill(0, n);
+    for (int i = 0; i < n; ++i) {
+        const Prepared& p = items[i];
+        if (!p.item->grows || p.column < 0) continue;
         const QString text = ReportValueText(rows_.rows()[row].value(p.column), p.item->format);
         const QRectF need = metrics_[p.metrics].boundingRect(QRectF(0, 0, p.item->width, 1e7),
                                                              Qt::TextWordWrap, text);
-        grow = std::max(grow, int(std::ceil(need.height())) - p.item->height);
+        flow.grow[i] = std::max(0, int(std::ceil(need.height())) - p.item->height);
     }
-    return grow;
+    // From the top down, an item moves as far as the lowest reach of those above it in its span
+    // (a line counts one twip wide).
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return items[a].item->top < items[b].item->top; });
+    const auto spanRight = [](const Item& item) { return item.width > 0 ? item.right() : item.left + 1; };
+    for (int k = 0; k < n; ++k) {
+        const Item& below = *items[order[k]].item;
+        int shift = 0;
+        for (int j = 0; j < k; ++j) {
+            const int a = order[j];
+            const Item& above = *items[a].item;
+            const int reach = flow.shift[a] + flow.grow[a];
+            if (reach > shift && above.top + above.height <= below.top && above.left < spanRight(below) &&
+                below.left < spanRight(above))
+                shift = reach;
+        }
+        flow.shift[order[k]] = shift;
+    }
+    for (int i = 0; i < n; ++i) flow.total = std::max(flow.total, flow.shift[i] + flow.grow[i]);
+    // A vertical rule reaches down as far as what ends inside its height now reaches.
+    flow.stretch.fill(0, n);
+    for (int i = 0; i < n; ++i) {
+        const Item& rule = *items[i].item;
+        if (rule.kind != Item::Kind::Rule || rule.height <= 0) continue;
+        int reach = 0;
+        for (int j = 0; j < n; ++j) {
+            const Item& inside = *items[j].item;
+            const int bottom = inside.top + inside.height;
+            if (j != i && bottom > rule.top && bottom <= rule.top + rule.height)
+                reach = std::max(reach, flow.shift[j] + flow.grow[j]);
+        }
+        flow.stretch[i] = std::max(0, reach - flow.shift[i]);
+    }
+    return flow;
 }
 
 void ReportDocument::paginate() {
@@ -152,7 +230,9 @@ void ReportDocument::paginate() {
     };
 
     if (!l.grouped) {
-        for (int r = 0; r < rows_.rowCount(); ++r) place(l.detail, r, -1, 0, 0);
+        const bool grows =
+            std::any_of(l.detail.items.begin(), l.detail.items.end(), [](const Item& i) { return i.grows; });
+        for (int r = 0; r < rows_.rowCount(); ++r) place(l.detail, r, -1, grows ? growOf(l.detail, r) : 0, 0);
         return;
     }
     const QList<ReportRows::Group>& groups = rows_.groups();
@@ -177,22 +257,19 @@ QString ReportDocument::labelText(const Item& item, int page) const {
 void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
     const int top = band.top;
     const QList<Prepared>& items = prepared(*band.section);
-    // Items that start below a growing one move down with it.
-    int growBottom = INT_MAX;
-    if (band.grow > 0)
-        for (const Prepared& prep : items)
-            if (prep.item->grows) growBottom = std::min(growBottom, prep.item->top + prep.item->height);
+    // Growing items grow, and what stands under them moves down.
+    const Flow flow = band.grow > 0 ? flowOf(*band.section, band.row) : Flow();
     // Rules are drawn together at the end, and the pen and font change only when they differ:
     // a list of thousands of rows is mostly the same few strokes and texts.
     QVarLengthArray<QLineF, 32> rules;
     int currentFont = -1;
     QColor currentColour;
-    for (const Prepared& prep : items) {
+    for (int index = 0; index < items.size(); ++index) {
+        const Prepared& prep = items[index];
         const Item& item = *prep.item;
-        const int shift = item.top >= growBottom ? band.grow : 0;
-        const int y = top + item.top + shift;
+        const int y = top + item.top + flow.shift.value(index);
         if (item.kind == Item::Kind::Rule) {
-            rules.append(QLineF(item.left, y, item.left + item.width, y + item.height));
+            rules.append(QLineF(item.left, y, item.left + item.width, y + item.height + flow.stretch.value(index)));
             continue;
         }
         QString text;
@@ -222,7 +299,11 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
             const int flags = Qt::TextWordWrap | (item.align == Align::Centre  ? Qt::AlignHCenter
                                                   : item.align == Align::Right ? Qt::AlignRight
                                                                                : Qt::AlignLeft);
-            p.drawText(QRectF(item.left, y, item.width, item.height + band.grow), flags, text);
+            p.drawText(QRectF(item.left, y, item.width, item.height + flow.grow.value(index)), flags, text);
+            continue;
+        }
+        if (item.wraps) {
+            drawInBox(p, prep.font, QRectF(item.left, y, item.width, item.height), item.align, text);
             continue;
         }
         // One line, cut at the item's right edge.
@@ -252,9 +333,9 @@ void ReportDocument::paintPage(QPainter& p, int page) const {
     const int printable = int(paperSize().height()) - l.marginTop - l.marginBottom;
     p.save();
     p.translate(l.marginLeft, l.marginTop);
-    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, 0}, page);
+    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, {}}, page);
     for (const Band& band : pages_[page]) paintBand(p, band, page);
-    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, 0}, page);
+    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, {}}, page);
     p.restore();
 }
 

@@ -16,8 +16,9 @@ class QPainter;
 class QPrinter;
 
 // The text a bound value prints with its format, alike in every locale: "0", "0.0", "0.00" and
-// "#,##0.00" with US separators, "MM/dd/yyyy" and "dddddd" (the US long date) for dates; a
-// date without format in the short date form; a value its format cannot read as stored.
+// "#,##0.00" with US separators, "MM/dd/yyyy" and "dddddd" (the US long date) for dates, a date
+// kept as text read as ISO or as month/day/year; a date without format in the short date form;
+// a value its format cannot read as stored.
 QString ReportValueText(const QVariant& value, const QString& format);
 
 // A layout filled with rows and laid out in pages (US Letter) before anything is painted, so
@@ -57,8 +58,17 @@ private:
         int column;   // bound column, -1 when none
     };
 
+    // How a section's items stand for one row: what each growing item grows by, and how far each
+    // item moves down, with every growing or moved item above it whose span it shares.
+    // A vertical rule stretches by what grew inside its height, so a box's sides stay joined.
+    struct Flow {
+        QList<int> grow, shift, stretch;  // by item; empty when nothing grows
+        int total = 0;                    // what the section grows by
+    };
+
     void paginate();
-    int growOf(const rpt::Section& section, int row) const;
+    Flow flowOf(const rpt::Section& section, int row) const;
+    int growOf(const rpt::Section& section, int row) const { return flowOf(section, row).total; }
     const QList<Prepared>& prepared(const rpt::Section& section) const;
     QString labelText(const rpt::Item& item, int page) const;
     void paintBand(QPainter& p, const Band& band, int page) const;

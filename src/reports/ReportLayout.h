@@ -42,7 +42,11 @@ struct Item {
     Align align = Align::Left;
     FontSpec font;
     QColor colour = Qt::black;
-    bool grows = false;  // wraps and grows downward; otherwise one line, cut at its right edge
+    // grows: wraps and grows downward, moving down what stands under it. wraps: wraps inside its
+    // box, which never grows, and cuts off the lines below its foot. Neither: one line, cut at
+    // its right edge.
+    bool grows = false;
+    bool wraps = false;
     int right() const { return left + width; }
 };
 

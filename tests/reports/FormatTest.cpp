@@ -26,6 +26,10 @@ TEST(ReportFormats, ValuesPrintTheSameInEveryLocale) {
         {QDate(2026, 12, 15), "MM/dd/yyyy", "12/15/2026"},
         {QDate(2026, 12, 15), "dddddd", "Tuesday, December 15, 2026"},
         {QString("2026-03-02"), "MM/dd/yyyy", "03/02/2026"},
+        {QString("03/14/1980"), "MM/dd/yyyy", "03/14/1980"},
+        {QString("3/4/1980"), "MM/dd/yyyy", "03/04/1980"},
+        {QString("14/03/1980"), "MM/dd/yyyy", "14/03/1980"},
+        {QString("3/4/1980"), "dddddd", "Tuesday, March 4, 1980"},
         {QString("soon"), "MM/dd/yyyy", "soon"},
         {QString("YES"), "", "YES"},
     };

@@ -3,9 +3,9 @@
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
 #include "kit/modGlobal.h"
+#include "support/PdfText.h"
 
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QTest>
 
 void ReportsTest::SetUp() {
@@ -46,10 +46,7 @@ void ReportsTest::addCompany(const QString& business) {
 }
 
 QString ReportsTest::pdfTextOf(const QString& path, const QStringList& options) {
-    QProcess p;
-    p.start("pdftotext", QStringList(options) << path << "-");
-    if (!p.waitForFinished(30000)) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return PdfText(path, options);
 }
 
 QString ReportsTest::pdfText(const ReportWindow* window) {

@@ -1,0 +1,184 @@
+// The maintenance reports: the work order and the change order that go to the contractor, and
+// the lists of open work orders and open change orders.
+#include "reports/ReportLayouts.h"
+
+using namespace rpt;
+
+namespace {
+
+constexpr Align L = Align::Left;
+constexpr Align C = Align::Centre;
+constexpr Align R = Align::Right;
+
+// One row of the order block or of the estimated costs: a left-aligned caption and its field on
+// the same top.
+struct Line {
+    int top;
+    const char* caption;
+    int captionLeft, captionWidth, captionHeight;
+    const char* field;
+    int fieldLeft, fieldWidth, fieldHeight;
+    Align align;
+    const char* format;
+    bool grows;
+};
+
+void addLines(Section& s, std::initializer_list<Line> lines, const FontSpec& font) {
+    for (const Line& l : lines) {
+        s.items << Label(l.captionLeft, l.top, l.captionWidth, l.captionHeight, l.caption, L, font);
+        Item field = Field(l.fieldLeft, l.top, l.fieldWidth, l.fieldHeight, l.field, l.align, font, l.format);
+        field.grows = l.grows;
+        s.items << field;
+    }
+}
+
+// What both documents print below the costs: the description in its box, which never grows,
+// the writing lines and the four signature lines, with the order's date above the first date
+// line, the business under the first signature line, "Date" under the second date line and the
+// contractor under the second signature line.
+void addLowerHalf(Section& s, int width, int boxHeight, const FontSpec& font) {
+    s.items << HRule(288, 3456, width)
+            << Label(288, 3600, width, 285, "JOB  DESCRIPTION", C, Arial(12, true))
+            << HRule(288, 3888, width);
+    Item description = Field(288, 4032, width, boxHeight, "Description", L, font);
+    description.wraps = true;
+    s.items << description;
+    for (int top = 6336; top <= 9792; top += 432) s.items << HRule(288, top, 10515);
+    s.items << Field(288, 11088, 3600, 285, "WODate", C, font) << HRule(288, 11376, 3600)
+            << HRule(4608, 11376, 6195) << Field(4608, 11468, 6195, 285, "Business", C, font)
+            << HRule(288, 12384, 3600) << Label(288, 12384, 3600, 285, "Date", C, font)
+            << HRule(4608, 12384, 6195) << Field(4608, 12468, 6195, 285, "Contractor", C, font);
+}
+
+// One column of an open-order list: its caption in the page header's boxed row, its field in
+// the detail's boxed row.
+struct ListColumn {
+    const char* caption;
+    int captionLeft, captionWidth;
+    const char* field;
+    int fieldLeft, fieldWidth;
+    Align align;
+    const char* format;
+};
+
+// A list of orders: the boxed caption row under the title block, one boxed 500-twip row per
+// order, the amounts without grouping; nothing grows.
+void orderList(Layout& l, std::initializer_list<ListColumn> columns, std::initializer_list<int> cellEdges,
+               int captionRuleWidth, int lowerRuleWidth) {
+    l.pageHeader.height = 2025;
+    l.detail.height = 500;
+    l.pageFooter.height = 430;
+    l.pageHeader.items << HRule(144, 1584, captionRuleWidth) << HRule(144, 2016, captionRuleWidth);
+    l.detail.items << HRule(144, 0, 14250) << HRule(144, 432, lowerRuleWidth);
+    for (int x : cellEdges) {
+        l.pageHeader.items << VRule(x, 1584, 435);
+        l.detail.items << VRule(x, 0, 435);
+    }
+    for (const ListColumn& c : columns) {
+        l.pageHeader.items << Label(c.captionLeft, 1728, c.captionWidth, 285, c.caption, C, Arial(9, true),
+                                    QColor(0, 0, 128));
+        l.detail.items << Field(c.fieldLeft, 144, c.fieldWidth, 285, c.field, c.align, l.reportFont, c.format);
+    }
+}
+
+}  // namespace
+
+namespace orders {
+
+void workOrder(Layout& l) {
+    Section& d = l.detail;
+    d.height = 12759;
+    const FontSpec& font = l.reportFont;
+    d.items << HRule(144, 0, 10650);
+    addLines(d,
+             {
+                 {144, "Work Order No.", 288, 1590, 285, "WorkOrderID", 1872, 3600, 285, L, "", true},
+                 {576, "Building", 288, 1590, 285, "Building", 1872, 4608, 285, L, "", true},
+                 {1008, "Unit", 288, 1590, 285, "Unit", 1872, 4608, 285, L, "", true},
+                 {1440, "JobType", 288, 1590, 300, "JobType", 1872, 4608, 300, L, "", true},
+                 {1872, "Start Date", 288, 1590, 285, "StartDate", 1872, 4608, 285, L, "dddddd", true},
+                 {2304, "Contractor", 288, 1590, 285, "Contractor", 1872, 4608, 285, L, "", true},
+             },
+             font);
+    d.items << Label(5760, 144, 5040, 288, "ESTIMATED COSTS", C, font) << HRule(5760, 432, 5040);
+    addLines(d,
+             {
+                 {576, "Hours", 6912, 1584, 288, "Hours", 8496, 1152, 288, R, "0.0", true},
+                 {1008, "Hourly Rate", 6912, 1584, 288, "HrRate", 8496, 1152, 288, R, "0.00", true},
+                 {1440, "Labor", 6912, 1584, 288, "Labor", 8496, 1152, 288, R, "#,##0.00", true},
+                 {1872, "Materials", 6912, 1584, 288, "Materials", 8496, 1152, 288, R, "#,##0.00", true},
+                 {2304, "Other Charges", 6912, 1584, 288, "Other", 8496, 1152, 288, R, "0.00", true},
+                 {2736, "TOTAL", 6912, 1584, 288, "WOTotal", 8496, 1152, 288, R, "#,##0.00", true},
+             },
+             font);
+    addLowerHalf(d, 10512, 1728, font);
+    d.items << Label(288, 5760, 720, 300, "Notes", L, font) << HRule(1008, 5904, 9792);
+}
+
+// The work order's design one row lower, under the change order's own row, in Arial 9.75 bold
+// whatever the report font; no "Notes" caption, the first writing line full width.
+void changeOrder(Layout& l) {
+    Section& d = l.detail;
+    d.height = 12897;
+    const FontSpec font = Arial(9.75, true);
+    addLines(d,
+             {
+                 {144, "Change Order", 288, 1584, 288, "ChangeOrderID", 1872, 3600, 285, L, "", false},
+                 {576, "Work Order", 288, 1590, 285, "WorkOrderID", 1872, 3600, 285, L, "", true},
+                 {1008, "Building", 288, 1590, 285, "Building", 1872, 4896, 285, L, "", true},
+                 {1440, "Unit", 288, 1590, 285, "Unit", 1872, 3600, 285, L, "", true},
+                 {1872, "JobType", 288, 1590, 300, "JobType", 1872, 4896, 300, L, "", true},
+                 {2304, "Start Date", 288, 1590, 285, "StartDate", 1872, 4896, 285, L, "dddddd", true},
+                 {2736, "Contractor", 288, 1590, 285, "Contractor", 1872, 4896, 285, L, "", true},
+             },
+             font);
+    d.items << Label(5760, 144, 5040, 285, "ESTIMATED COSTS", C, font) << HRule(5760, 432, 5040);
+    addLines(d,
+             {
+                 {576, "Hours", 6912, 1590, 300, "Hours", 8496, 1155, 300, R, "0.0", true},
+                 {1008, "Hourly Rate", 6912, 1590, 285, "HrRate", 8496, 1155, 285, R, "0.00", true},
+                 {1440, "Labor", 6912, 1590, 285, "Labor", 8496, 1155, 285, R, "#,##0.00", true},
+                 {1872, "Materials", 6912, 1590, 285, "Materials", 8496, 1155, 285, R, "#,##0.00", true},
+                 {2304, "Other Charges", 6912, 1590, 285, "Other", 8496, 1155, 285, R, "0.00", true},
+                 {2736, "TOTAL COST", 6912, 1590, 300, "WOTotal", 8496, 1155, 300, R, "#,##0.00", true},
+             },
+             font);
+    addLowerHalf(d, 10515, 1725, font);
+    d.items << HRule(288, 5904, 10515);
+    l.pageFooter.height = 432;
+}
+
+void openWorkOrders(Layout& l) {
+    orderList(l,
+              {
+                  {"W O Number", 144, 1305, "WorkOrderID", 288, 1152, L, ""},
+                  {"Building", 1440, 2880, "Building", 1584, 2736, L, ""},
+                  {"Unit", 4320, 1290, "Unit", 4464, 1152, L, ""},
+                  {"Start Date", 5616, 1584, "StartDate", 5760, 1440, L, ""},
+                  {"Contractor", 7200, 2592, "Contractor", 7344, 2448, L, ""},
+                  {"Labor", 9792, 1290, "Labor", 9792, 1152, R, "0.00"},
+                  {"Materials", 11088, 1155, "Materials", 11088, 1008, R, "0.00"},
+                  {"Other", 12240, 1152, "Other", 12240, 1008, R, "0.00"},
+                  {"Total", 13392, 1005, "WOTotal", 13392, 870, R, "0.00"},
+              },
+              {144, 1440, 4320, 5616, 7200, 9792, 11088, 12240, 13392, 14400}, 14256, 14259);
+}
+
+void openChangeOrders(Layout& l) {
+    orderList(l,
+              {
+                  {"C O Number", 144, 1305, "ChangeOrderID", 288, 1155, L, ""},
+                  {"W O Number", 1440, 1305, "WorkOrderID", 1584, 1152, L, ""},
+                  {"Building", 2736, 2880, "Building", 2880, 2745, L, ""},
+                  {"Unit", 5616, 1005, "Unit", 5616, 1020, C, ""},
+                  {"Start Date", 6624, 1296, "StartDate", 6768, 1152, L, ""},
+                  {"Contractor", 7920, 2445, "Contractor", 8064, 2295, L, ""},
+                  {"Labor", 10368, 1155, "Labor", 10368, 1011, R, "0.00"},
+                  {"Materials", 11520, 1005, "Materials", 11520, 861, R, "0.00"},
+                  {"Other", 12528, 1005, "Other", 12528, 861, R, "0.00"},
+                  {"Total", 13536, 870, "WOTotal", 13536, 735, R, "0.00"},
+              },
+              {144, 1440, 2736, 5616, 6624, 7920, 10368, 11520, 12528, 13536, 14400}, 14265, 14265);
+}
+
+}  // namespace orders
