@@ -25,10 +25,11 @@ struct Line {
 
 void addLines(Section& s, std::initializer_list<Line> lines, const FontSpec& font) {
     for (const Line& l : lines) {
-        s.items << Label(l.captionLeft, l.top, l.captionWidth, l.captionHeight, l.caption, L, font);
+        Item caption = Label(l.captionLeft, l.top, l.captionWidth, l.captionHeight, l.caption, L, font);
         Item field = Field(l.fieldLeft, l.top, l.fieldWidth, l.fieldHeight, l.field, l.align, font, l.format);
         field.grows = l.grows;
-        s.items << field;
+        caption.line = field.line = int(s.items.size()) + 1;
+        s.items << caption << field;
     }
 }
 

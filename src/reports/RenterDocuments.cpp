@@ -32,10 +32,11 @@ struct Row {
 
 void addRows(Section& s, int captionLeft, std::initializer_list<Row> rows, const FontSpec& font) {
     for (const Row& r : rows) {
-        s.items << Label(captionLeft, r.top, r.captionWidth, r.height, r.caption, L, font);
+        Item caption = Label(captionLeft, r.top, r.captionWidth, r.height, r.caption, L, font);
         Item field = Field(r.fieldLeft, r.top, r.fieldWidth, r.height, r.column, r.align, font, r.format);
         field.grows = r.grows;
-        s.items << field;
+        caption.line = field.line = int(s.items.size()) + 1;
+        s.items << caption << field;
     }
 }
 

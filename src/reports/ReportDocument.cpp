@@ -174,13 +174,13 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
         flow.grow[i] = std::max(0, int(std::ceil(need.height())) - p.item->height);
     }
     // From the top down, an item moves as far as the lowest reach of those above it in its span
-    // (a line counts one twip wide).
+    // (a line counts one twip wide), and the items of one line as far as the furthest of them.
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return items[a].item->top < items[b].item->top; });
     const auto spanRight = [](const Item& item) { return item.width > 0 ? item.right() : item.left + 1; };
-    for (int k = 0; k < n; ++k) {
+    const auto shiftOf = [&](int k) {
         const Item& below = *items[order[k]].item;
         int shift = 0;
         for (int j = 0; j < k; ++j) {
@@ -191,7 +191,25 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
                 below.left < spanRight(above))
                 shift = reach;
         }
-        flow.shift[order[k]] = shift;
+        return shift;
+    };
+    QList<bool> placed(n, false);
+    for (int k = 0; k < n; ++k) {
+        if (placed[order[k]]) continue;
+        const int line = items[order[k]].item->line;
+        if (line == 0) {
+            flow.shift[order[k]] = shiftOf(k);
+            continue;
+        }
+        // The whole line moves as far as the one of its items that must move furthest.
+        int shift = 0;
+        for (int m = k; m < n; ++m)
+            if (items[order[m]].item->line == line) shift = std::max(shift, shiftOf(m));
+        for (int m = k; m < n; ++m)
+            if (items[order[m]].item->line == line) {
+                flow.shift[order[m]] = shift;
+                placed[order[m]] = true;
+            }
     }
     for (int i = 0; i < n; ++i) flow.total = std::max(flow.total, flow.shift[i] + flow.grow[i]);
     // A vertical rule reaches down as far as what ends inside its height now reaches.

@@ -47,6 +47,9 @@ struct Item {
     // its right edge.
     bool grows = false;
     bool wraps = false;
+    // Items of one line (the same number, 0 for none) move down together, so a caption stays
+    // beside its field when something above the field grows.
+    int line = 0;
     int right() const { return left + width; }
 };
 

@@ -17,6 +17,7 @@
 #include "shell/frmUpdateConfig.h"
 #include "tenancy/frmAddCloseOut.h"
 #include "tenancy/frmAddRenter.h"
+#include "tenancy/frmUpdateRenter.h"
 
 #include <QHash>
 
@@ -36,6 +37,7 @@ std::function<DataWindow*()> ChildWindowFactory(const QString& name) {
         {"frmAddWorkOrder", [] { return new frmAddWorkOrder; }},
         {"frmAddChangeOrder", [] { return new frmAddChangeOrder; }},
         {"frmAddRenter", [] { return new frmAddRenter; }},
+        {"frmUpdateRenter", [] { return new frmUpdateRenter; }},
         {"frmCloseWorkOrder", [] { return new frmCloseWorkOrder; }},
     };
     return factories.value(name);

@@ -13,6 +13,7 @@
 #include "platform/Pointer.h"
 #include "property/UnitWindow.h"
 #include "kit/modGlobal.h"
+#include "reports/Reports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -184,6 +185,34 @@ const QStringList& RenterWindow::PetTypes() {
     return types;
 }
 
+const QList<ListColumn>& RenterWindow::RenterListColumns() {
+    static const QList<ListColumn> columns = [] {
+        constexpr Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;
+        struct Spec {
+            const char* header;
+            int twips;
+            Qt::Alignment align;
+        };
+        const Spec specs[] = {
+            {"RID", 800, L},         {"LAST NAME", 2000, L},  {"FIRST NAME", 1500, L}, {"MID NAME", 1200, L},
+            {"ADDRESS", 2000, L},    {"ADDRESS", 1200, L},    {"CITY", 1500, L},       {"STATE/PROV", 1200, L},
+            {"POST CODE", 1200, L},  {"COUNTRY", 1200, L},    {"TELEPHONE", 1200, L},  {"SSN", 1200, L},
+            {"DOB", 1200, L},        {"D L NUMBER", 1200, L}, {"D L S/P", 1000, L},    {"CONTACT", 1500, L},
+            {"PHONE", 1200, L},      {"ADDRESS", 1200, L},    {"CITY", 1440, L},       {"STATE/PROV", 1200, L},
+            {"POST CODE", 1200, L},  {"COUNTRY", 1200, L},    {"EMPLOYER", 1440, L},   {"TELEPHONE", 1440, L},
+            {"MARRIED", 1000, C},    {"SPOUSE", 1440, L},     {"KIDS", 1000, C},       {"PETS", 800, C},
+            {"TYPE", 1200, L},       {"BUILDING", 1440, L},   {"UNIT TYPE", 1440, L},  {"UNIT NO.", 1200, L},
+            {"MOVE IN", 1200, L},    {"DEPOSIT", 1000, R},    {"RENT RATE", 1000, R},  {"PET FEE", 1000, R},
+            {"CREDIT", 1000, R},     {"SETUP", 1000, R},      {"PARKING", 1000, R},    {"OTHER", 1000, R},
+            {"TAX", 1000, R},        {"TOTAL", 1000, R},      {"MAIL BOX", 1200, L},   {"UID", 1000, C},
+        };
+        QList<ListColumn> c;
+        for (const Spec& s : specs) c << ListColumn{QString::fromLatin1(s.header), Twips(s.twips), s.align};
+        return c;
+    }();
+    return columns;
+}
+
 RenterWindow::RenterWindow(Variant variant, const QString& title, QWidget* parent)
     : DataWindow(title, parent), variant_(variant) {
     buildForm();
@@ -194,7 +223,7 @@ RenterWindow::RenterWindow(Variant variant, const QString& title, QWidget* paren
 void RenterWindow::buildForm() {
     const bool update = isUpdate();
     if (update) {
-        lvRenters_ = addList(QStringLiteral("lvRenters"), {}, 1905);
+        lvRenters_ = addList(QStringLiteral("lvRenters"), RenterListColumns(), 1905);
         lvRenters_->setToolTip(QStringLiteral(" Click to select a Renter record "));
         lvRenters_->setChooseOnEnter(true);
     }
@@ -475,6 +504,15 @@ QStringList RenterWindow::chargeTexts() const {
     return texts;
 }
 
+RenterWindow::SaveArrays RenterWindow::saveArrays() {
+    cmdTotal_Click();
+    SaveArrays a;
+    a.fields = MakeRenterFields(renterEntry());
+    a.moveIn = moveInDate()->date();
+    a.amounts = MakeRenterAmounts(chargeTexts(), lblTax_->text(), lblTotal_->text());
+    return a;
+}
+
 void RenterWindow::cmdTotal_Click() {
     const Money::MoveInCharges charges = Money::ComputeMoveIn(chargeTexts(), CompanySettings.TaxRate);
     PassOver([&] { lblTax_->setText(charges.taxText); });
@@ -495,4 +533,9 @@ void RenterWindow::RunLoadSteps(const QList<std::function<void()>>& steps) {
             return;
         }
     }
+}
+
+void RenterWindow::OfferRenterPrint(const QString& renterId) {
+    OfferReportPrint(QStringLiteral("Do you want to print this Renter Record? "), QStringLiteral("rptRenterProfile"),
+                     renterId, 1);
 }

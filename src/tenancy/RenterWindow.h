@@ -5,6 +5,7 @@
 // and the checks of a save.
 
 #include "kit/DataWindow.h"
+#include "kit/RecordList.h"
 #include "tenancy/RenterRecord.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
 
     // The entries of the pet-type list, in order.
     static const QStringList& PetTypes();
+    // The 44 columns of the update window's renter list (headers, widths, alignments).
+    static const QList<ListColumn>& RenterListColumns();
 
     // Builds the form of the variant: every field, the pickers, the Enter walk and the tab
     // order. The windows' own Load follows in frmAddRenter and frmUpdateRenter.
@@ -66,6 +69,18 @@ public:
     RenterRecord::RenterEntry renterEntry() const;
     // The texts of the seven charge boxes, Deposit to Other Charges.
     QStringList chargeTexts() const;
+    // What a save hands the store before its keys: the move-in charges computed (cmdTotal),
+    // then the field array, the move-in date and the amounts, in that order.
+    struct SaveArrays {
+        QStringList fields;
+        QDate moveIn;
+        QList<float> amounts;
+    };
+    SaveArrays saveArrays();
+
+    // After a save: "Do you want to print this Renter Record? "; Yes shows the renter profile
+    // of that renter in its preview (errors in the printer box). Never raises.
+    static void OfferRenterPrint(const QString& renterId);
 
     // cmdTotal: the move-in charges, the sum of the seven charge boxes (a box that is no number adds
     // nothing), the tax on it at the company's rate, the total; lblTax and lblTotal in

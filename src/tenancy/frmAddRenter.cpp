@@ -49,14 +49,12 @@ void frmAddRenter::onSave() {
     if (!ValidateRenter()) return;
     TrapErrors(
         [this] {
-            cmdTotal_Click();
-            QStringList fields = MakeRenterFields(renterEntry());
-            const QDate moveIn = moveInDate()->date();
-            const QList<float> amounts = MakeRenterAmounts(chargeTexts(), lblTax()->text(), lblTotal()->text());
+            SaveArrays save = saveArrays();
+            QStringList& fields = save.fields;
             // The number is drawn only now, so a save that its checks stop draws none.
             const QString renterId = MakeRenterID();
             SetAddKeys(fields, renterId, cboBox(5)->currentText(), mailBox()->text(), cboBox(4)->currentText());
-            const bool saved = Store().AddRenter(amounts, fields, moveIn);
+            const bool saved = Store().AddRenter(save.amounts, fields, save.moveIn);
             RestoreDefaultPointer(this);
             if (!saved) {
                 ShowRefusalBox(QStringLiteral("Renter Record was NOT Saved! "));
@@ -65,7 +63,7 @@ void frmAddRenter::onSave() {
             const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
                                                   QStringLiteral("Renter Record Saved! "),
                                                   QStringLiteral("Do you want to add another Renter record? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); });
+            anotherOrClose(another, [this] { cmdClear_Click(); }, [renterId] { OfferRenterPrint(renterId); });
         },
         &ShowErrorBox);
 }

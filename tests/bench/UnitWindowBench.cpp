@@ -4,6 +4,7 @@
 // window should open within twice the read), and the peak memory of the raw read and of the
 // open window, each measured in a fresh process. Run by hand, off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_unit_window
+#include "BenchMeasures.h"
 #include "kit/RecordList.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
@@ -32,22 +33,6 @@
 namespace {
 
 constexpr int kUnits = 10000;
-
-// Kilobytes of one line of /proc/self/status ("VmHWM:", "VmRSS:").
-long statusKb(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// The peak resident size starts again from the current one.
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
 
 // The program's state for an application folder: the store library, the folder, the business
 // name, and no message box (one would mean the window met an error).
@@ -222,58 +207,27 @@ int measureInThisProcess(const QString& subject, const QString& path) {
     return 0;
 }
 
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-// The CPU time of a step that returns the CPU time it took; the steps below take turns, so that
-// a busy machine weighs on both alike.
-using Step = std::function<double()>;
-
+// The raw read, the opening and a new record store's first read, in turns.
 void reportOpeningRatio() {
     folder();
-    const Step raw = [] {
+    const auto raw = [] {
         const double start = cpuMs();
         Recordset r = Store().GetUnitList();
         benchmark::DoNotOptimize(r.rowCount());
         return cpuMs() - start;
     };
-    const Step open = [] {
-        const double start = cpuMs();
-        auto w = std::make_unique<frmUpdateUnit>();
-        w->show();
-        QApplication::processEvents();
-        (void)w->grab();
-        const double took = cpuMs() - start;
-        w.reset();
-        QApplication::processEvents();
-        return took;
-    };
     // The window's Load makes a new record store, which opens the database file with its key.
-    const Step newStore = [] {
+    const auto newStore = [] {
         const double start = cpuMs();
         NewRecordStore();
         benchmark::DoNotOptimize(Store().GetBuildingList().rowCount());
         return cpuMs() - start;
     };
     constexpr int kRuns = 15;
-    std::vector<double> raws, opens, stores;
-    for (int i = 0; i < kRuns; ++i) {
-        raws.push_back(raw());
-        opens.push_back(open());
-        stores.push_back(newStore());
-    }
-    const double r = median(raws), o = median(opens);
+    const std::vector<double> ms = mediansInTurns({raw, &openingMs<frmUpdateUnit>, newStore}, kRuns);
     std::printf("\nCPU time, median of %d (ms): GetUnitList %.1f, unit update window opened %.1f: %.2fx the read\n"
                 "  of the opening, a new record store's first read (the database file opened with its key) %.1f\n",
-                kRuns, r, o, o / r, median(stores));
+                kRuns, ms[0], ms[1], ms[1] / ms[0], ms[2]);
 }
 
 void reportPeaks(const char* self) {

@@ -8,6 +8,7 @@
 #include "reports/Reports.h"
 
 #include <QDate>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -278,7 +279,7 @@ TEST_F(RenterProfileTest, FieldsGrowingOneBelowTheOtherKeepEveryRowApart) {
     for (const CaptionValue& r : {CaptionValue{"Address", "Apt 1"}, CaptionValue{"State/Province", "QC"},
                                   CaptionValue{"Postal Code", "J8Y 3R1"}, CaptionValue{"Employer Tel.", "(819) 555-0103"},
                                   CaptionValue{"Other", "2,400.75"}})
-        EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption;
+        EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption << "\n" << text.toStdString();
     EXPECT_EQ(OpenReportWindow("rptRenterProfile")->pageCount(), 1);
 }
 
@@ -356,5 +357,37 @@ TEST(RenterDocumentLayouts, ChargeRowsFollowOneAnotherDownToTheDoubleRule) {
                 EXPECT_GT(item.top, lateFee->top);
                 EXPECT_LT(item.top, subTotal->top);
             }
+    }
+}
+
+// Printing draws the same page as the preview: printed to a PDF file, each document holds its
+// title and its record.
+TEST_F(RenterProfileTest, EachDocumentPrintsItsRecord) {
+    addCompany();
+    addStatement();
+    addPayment();
+    addRenter();
+    const struct {
+        const char* report;
+        const char* id;
+        CaptionValue row;
+    } documents[] = {
+        {"rptInvoice", "S-7", {"Utilities", "45.00"}},
+        {"rptPayment", "P-3", {"Amount Paid", "1400.00"}},
+        {"rptRenterProfile", "R-12", {"Rent Rate", "2,400.00"}},
+    };
+    for (const auto& doc : documents) {
+        SCOPED_TRACE(doc.report);
+        boxes.answer(Msg::Yes);
+        ASSERT_TRUE(OfferReportPrint("Do you want to print this record? ", doc.report, doc.id, 1));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = folder.file(QString(doc.report) + "-printed.pdf");
+        printer.setOutputFileName(path);
+        OpenReportWindow(doc.report)->document().print(printer);
+        const QString text = pdfTextOf(path);
+        EXPECT_TRUE(text.contains(doc.id)) << text.toStdString();
+        EXPECT_TRUE(text.contains(FindReportFrame(doc.report).pageTitle));
+        EXPECT_TRUE(printsRow(text, doc.row.caption, doc.row.value));
     }
 }

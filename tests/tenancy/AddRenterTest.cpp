@@ -6,6 +6,9 @@
 #include "kit/MaskedDateBox.h"
 #include "kit/Picker.h"
 #include "platform/Clock.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportWindow.h"
+#include "reports/Reports.h"
 #include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
@@ -170,6 +173,17 @@ TEST_F(AddRenter, ASaveStoresTheRenterAndLetsTheUnit) {
     EXPECT_EQ(storedUnit(u1a)["Vacant"].toString(), "NO");
     EXPECT_EQ(storedUnit(u1a)["Renter"].toString(), "Lena  Moreau");
 
+    // Then the print offer, Yes its default: the preview shows the renter just saved although
+    // the window is already empty.
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->shown()[1].text, "Do you want to print this Renter Record? ");
+    EXPECT_EQ(boxes->shown()[1].icon, Msg::Question);
+    EXPECT_EQ(boxes->shown()[1].defaultAnswer(), Msg::Yes);
+    ReportWindow* preview = OpenReportWindow("rptRenterProfile");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->document().rows().rowCount(), 1);
+    EXPECT_EQ(preview->document().rows().value(0, "RenterID").toString(), "R-1");
+
     // Yes: the window stays open, cleared, and no longer offers the let unit.
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->txtBox(LName)->text().isEmpty());
@@ -181,9 +195,13 @@ TEST_F(AddRenter, NoAfterASaveClosesTheWindow) {
     typeRenter(w);
     QPointer<frmAddRenter> alive(w);
     boxes->answer(Msg::No);
+    boxes->answer(Msg::No);
     QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
     EXPECT_EQ(storedRenterCount(), 1);
-    EXPECT_EQ(boxes->shown().first().title, "Record Saved Successfully");
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->shown()[0].title, "Record Saved Successfully");
+    EXPECT_EQ(boxes->shown()[1].text, "Do you want to print this Renter Record? ");
+    EXPECT_EQ(OpenReportWindow("rptRenterProfile"), nullptr);  // No runs nothing
     QApplication::processEvents();
     EXPECT_TRUE(alive.isNull() || !alive->isVisible());
     window.release();  // closed by the save

@@ -1,0 +1,234 @@
+// Benchmarks of the renter update window with 10,000 renters: opening it (its Load: store,
+// building list, renter list, first paint), refilling its list and a pick, next to the raw
+// GetRenters read of the same rows; then the opening's CPU time over the raw read's, and the peak
+// memory of the raw read and of the open window, each measured in a fresh process. Run by hand,
+// off screen:
+//   QT_QPA_PLATFORM=offscreen build/tests/bench_renter_window
+#include "BenchMeasures.h"
+#include "kit/RecordList.h"
+#include "platform/AppSettings.h"
+#include "platform/Files.h"
+#include "platform/MsgBox.h"
+#include "store/StoreLibrary.h"
+#include "store/SqlCipher.h"
+#include "kit/modGlobal.h"
+#include "tenancy/RenterRecord.h"
+#include "tenancy/frmUpdateRenter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kRenters = 10000;
+
+// The program's state for an application folder; a message box would mean the window met an
+// error (every building has a vacant unit, so Load shows none).
+void useFolder(const QString& path) {
+    if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
+        throw std::runtime_error("the store library did not load");
+    Files::setAppFolderForTesting(path);
+    Msg::setResponder([](const Msg::Shown& shown) -> Msg::Answer {
+        throw std::runtime_error("unexpected box: " + shown.text.toStdString());
+    });
+    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
+    NewRecordStore();
+}
+
+// One application folder for the whole run: two buildings, 10,002 units and 10,000 renters,
+// each in a unit of its own (one unit of each building stays vacant).
+struct Folder {
+    QTemporaryDir dir;
+
+    Folder() {
+        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
+            throw std::runtime_error("tenvora-setup failed");
+        sql::Database db = sql::Database::openExisting(dir.filePath("rent/zel.mgr"),
+                                                       AppSettings::databasePassword(dir.path()));
+        sql::Transaction tx(db);
+        for (int b = 1; b <= 2; ++b)
+            db.exec("INSERT INTO tblBuildings (BuildingID, Building) VALUES (?, ?)",
+                    {QStringLiteral("B-%1").arg(b), QStringLiteral("Building %1").arg(b)});
+        for (int n = 1; n <= kRenters + 2; ++n) {
+            const int b = 1 + n % 2;
+            const bool let = n <= kRenters;
+            db.exec("INSERT INTO tblUnits (UnitID, Building, Unit, BuildingID, Vacant, InService, Renter)"
+                    " VALUES (?, ?, ?, ?, ?, 'YES', ?)",
+                    {QStringLiteral("U-%1").arg(n), QStringLiteral("Building %1").arg(b), QStringLiteral("%1A").arg(n),
+                     QStringLiteral("B-%1").arg(b), let ? "NO" : "YES",
+                     let ? QStringLiteral("Ada  Renter %1").arg(n) : QString()});
+        }
+        QStringList columns = RenterRecord::ColumnNames();
+        columns << "BuildingID" << "FullName";
+        QString sql = QStringLiteral("INSERT INTO tblRenters (%1) VALUES (?").arg(columns.join(", "));
+        for (qsizetype c = 1; c < columns.size(); ++c) sql += QStringLiteral(", ?");
+        sql += ')';
+        const QByteArray insert = sql.toUtf8();
+        for (int n = 1; n <= kRenters; ++n) {
+            const int b = 1 + n % 2;
+            QVariantList v{QStringLiteral("R-%1").arg(n), QStringLiteral("Renter %1").arg(n), "Ada", "",
+                           QStringLiteral("%1 Elm St").arg(n), "", "Hull", "QC", "J8Y 3R5", "CANADA",
+                           "819-555-0101", "123-45-6789", "12/31/1990", "M123", "ON", "Paul", "819-555-0199",
+                           "1 Oak St", "Hull", "QC", "J8Y 3R6", "CANADA", "Acme", "819-555-0150",
+                           n % 2 ? "YES" : "NO", n % 2 ? "Bo" : "", "NO", "YES", "Cat",
+                           QStringLiteral("Building %1").arg(b), "Condo", QStringLiteral("%1A").arg(n), "2024-03-01"};
+            for (int k = 0; k < 7; ++k) v << 100.0 + k;
+            v << 36.75 << 736.75 << QStringLiteral("MB-%1").arg(n) << QStringLiteral("U-%1").arg(n)
+              << QStringLiteral("B-%1").arg(b) << QStringLiteral("Ada  Renter %1").arg(n);
+            db.exec(insert.constData(), v);
+        }
+        tx.commit();
+        db.close();
+        useFolder(dir.path());
+    }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+void BM_GetRenters(benchmark::State& state) {
+    folder();
+    int rows = 0;
+    for (auto _ : state) {
+        Recordset r = Store().GetRenters();
+        rows = r.rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows != kRenters) state.SkipWithError("GetRenters did not give every renter");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_GetRenters)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_OpenRenterUpdateWindow(benchmark::State& state) {
+    folder();
+    int rows = 0;
+    for (auto _ : state) {
+        auto w = std::make_unique<frmUpdateRenter>();
+        w->show();
+        QApplication::processEvents();
+        rows = w->lvRenters()->rowCount();
+        (void)w->grab();
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (rows != kRenters) state.SkipWithError("the list did not show every renter");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_OpenRenterUpdateWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+struct OpenWindow {
+    std::unique_ptr<frmUpdateRenter> w;
+    OpenWindow() : w(std::make_unique<frmUpdateRenter>()) {
+        w->show();
+        QApplication::processEvents();
+    }
+};
+
+OpenWindow& openWindow() {
+    folder();
+    static OpenWindow o;
+    return o;
+}
+
+// The refill after a save or a delete: both GetRenters reads and the list's cells.
+void BM_LoadRenterList(benchmark::State& state) {
+    frmUpdateRenter* w = openWindow().w.get();
+    for (auto _ : state) w->LoadRenterList();
+    state.counters["rows"] = w->lvRenters()->rowCount();
+}
+BENCHMARK(BM_LoadRenterList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PickRenter(benchmark::State& state) {
+    frmUpdateRenter* w = openWindow().w.get();
+    int row = 0;
+    for (auto _ : state) {
+        w->lvRenters()->selectRow(row);
+        w->ShowSelectedRenter();
+        row = (row + 997) % kRenters;
+    }
+    if (w->lblID()->text().isEmpty()) state.SkipWithError("no renter was picked");
+}
+BENCHMARK(BM_PickRenter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+int measureInThisProcess(const QString& subject, const QString& path) {
+    useFolder(path);
+    Store().GetBuildingList();
+    const long base = statusKb("VmRSS:");
+    const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };
+    const long heapBase = heapKb();
+    resetPeak();
+    std::unique_ptr<frmUpdateRenter> w;
+    Recordset rows;
+    if (subject == QLatin1String("raw")) {
+        rows = Store().GetRenters();
+    } else {
+        w = std::make_unique<frmUpdateRenter>();
+        w->show();
+        QApplication::processEvents();
+        (void)w->grab();
+    }
+    std::printf("%ld %ld\n", statusKb("VmHWM:") - base, heapKb() - heapBase);
+    return 0;
+}
+
+// The raw read and the opening, in turns.
+void reportOpeningRatio() {
+    folder();
+    const auto raw = [] {
+        const double start = cpuMs();
+        Recordset r = Store().GetRenters();
+        benchmark::DoNotOptimize(r.rowCount());
+        return cpuMs() - start;
+    };
+    constexpr int kRuns = 15;
+    const std::vector<double> ms = mediansInTurns({raw, &openingMs<frmUpdateRenter>}, kRuns);
+    std::printf("\nCPU time, median of %d (ms): GetRenters %.1f, renter update window opened %.1f: %.2fx the read\n",
+                kRuns, ms[0], ms[1], ms[1] / ms[0]);
+}
+
+void reportPeaks(const char* self) {
+    std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
+    for (const char* subject : {"raw", "window"}) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--measure=%1").arg(subject), folder().dir.path()});
+        p.waitForFinished(120000);
+        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
+        std::printf("  %-46s peak %6.1f   heap held %6.1f\n",
+                    subject == std::string("raw") ? "GetRenters, the 10,000 rows held"
+                                                  : "renter update window open with 10,000 renters",
+                    kb.value(0).toDouble() / 1024.0, kb.value(1).toDouble() / 1024.0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]).startsWith("--measure="))
+        return measureInThisProcess(QString::fromLatin1(argv[1] + 10), QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    openWindow().w.reset();
+    reportOpeningRatio();
+    reportPeaks(argv[0]);
+    return 0;
+}
