@@ -2,29 +2,20 @@
 
 #include "accounting/frmAddInvoice.h"
 #include "accounting/frmAddPayment.h"
-#include "platform/Pointer.h"
 #include "kit/modGlobal.h"
 
 #include <QApplication>
 #include <QLineEdit>
 
 void AccountWindowTest::SetUp() {
-    folder = std::make_unique<TempAppFolder>();
-    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
+    WindowFixture::SetUp();
     CompanySettings.TaxRate = 0.05f;
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    boxes = std::make_unique<MsgRecorder>();
     folder->newStore();
 }
 
 void AccountWindowTest::TearDown() {
     window.reset();
-    boxes.reset();
-    folder.reset();
-    CompanySettings = {};
-    SetScreenPointer(Pointer::Default);
-    QLocale::setDefault(savedLocale);
+    WindowFixture::TearDown();
 }
 
 QString AccountWindowTest::addRenter(const SeedRenter& r) {

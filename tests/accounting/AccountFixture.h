@@ -1,14 +1,14 @@
 #pragma once
 
-// What the statement and payment window tests share: an application folder with a new database,
-// the business name and a tax rate of 5 %, United States formats (or another locale), recorded
-// message boxes, renters seeded through the store, and the stored rows read back through a
-// second connection.
+// What the statement and payment window tests share: the window fixture (an application folder
+// with a new database, the business name, United States formats unless a test sets another
+// locale, recorded message boxes), a tax rate of 5 %, renters seeded through the store, and the
+// stored rows read back through a second connection.
 
 #include "accounting/AccountWindow.h"
 #include "support/Fixtures.h"
+#include "support/WindowFixture.h"
 
-#include <QLocale>
 #include <QTest>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ struct SeedRenter {
     QList<QVariant> charges = {500.0, QVariant(), QVariant(), QVariant(), 15.0, 10.0, 5.0, 2.5};
 };
 
-class AccountWindowTest : public ::testing::Test {
+class AccountWindowTest : public WindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -48,10 +48,7 @@ protected:
     // Types a text into a box after emptying it.
     static void typeInto(QWidget* box, const QString& text);
 
-    std::unique_ptr<TempAppFolder> folder;
-    std::unique_ptr<MsgRecorder> boxes;
     std::unique_ptr<AccountWindow> window;
-    QLocale savedLocale;
     int renters = 0;
 };
 

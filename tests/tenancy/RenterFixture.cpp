@@ -1,7 +1,6 @@
 #include "RenterFixture.h"
 
 #include "kit/MaskedDateBox.h"
-#include "platform/Pointer.h"
 #include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 
@@ -10,22 +9,14 @@
 #include <QLineEdit>
 
 void RenterTest::SetUp() {
-    folder = std::make_unique<TempAppFolder>();
-    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
+    WindowFixture::SetUp();
     CompanySettings.TaxRate = 0.0525f;
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    boxes = std::make_unique<MsgRecorder>();
     folder->newStore();
 }
 
 void RenterTest::TearDown() {
     window.reset();
-    boxes.reset();
-    folder.reset();
-    CompanySettings = {};
-    SetScreenPointer(Pointer::Default);
-    QLocale::setDefault(savedLocale);
+    WindowFixture::TearDown();
 }
 
 QString RenterTest::addBuilding(const QString& name) {

@@ -1,21 +1,22 @@
 #pragma once
 
-// What the renter window tests share: an application folder with a new database, the business
-// name and tax rate, United States formats, recorded message boxes, buildings and units seeded
-// through the store and the stored rows read back through a second connection.
+// What the renter window tests share: the window fixture (an application folder with a new
+// database, the business name, United States formats, recorded message boxes), the tax rate,
+// buildings and units seeded through the store and the stored rows read back through a second
+// connection.
 
 #include "store/IRecordStore.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
+#include "support/WindowFixture.h"
 #include "tenancy/RenterWindow.h"
 
-#include <QLocale>
 #include <QTest>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <memory>
 
-class RenterTest : public ::testing::Test {
+class RenterTest : public WindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -45,10 +46,7 @@ protected:
     // Every field a save requires, filled with valid texts.
     static void fillValid(RenterWindow* w);
 
-    std::unique_ptr<TempAppFolder> folder;
-    std::unique_ptr<MsgRecorder> boxes;
     std::unique_ptr<RenterWindow> window;
-    QLocale savedLocale;
 };
 
 // The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.

@@ -1,0 +1,131 @@
+// A renter saved on the add or the update window and printed as a user does it: the preview that
+// the print offer opens shows, in its PDF, the renter just saved.
+#include "RenterFixture.h"
+
+#include "kit/RecordList.h"
+#include "reports/ReportWindow.h"
+#include "reports/Reports.h"
+#include "reports/dataReport.h"
+#include "shell/frmMain.h"
+#include "support/PdfText.h"
+#include "tenancy/RenterRecord.h"
+#include "tenancy/frmAddRenter.h"
+#include "tenancy/frmUpdateRenter.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace RenterRecord;
+
+namespace {
+
+// The words of a printed text, with any run of blanks between them.
+QString spaced(const QString& text) {
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& w : words) w = QRegularExpression::escape(w);
+    return words.join(QStringLiteral("\\s+"));
+}
+
+// True when the caption is followed on its line by the value.
+bool printsRow(const QString& text, const QString& caption, const QString& value) {
+    return text.contains(QRegularExpression(QStringLiteral("(?:^|\\s)") + spaced(caption) + QStringLiteral("[ ]+") +
+                                            spaced(value) + QStringLiteral("(?:\\s|$)")));
+}
+
+struct CaptionValue {
+    const char* caption;
+    const char* value;
+};
+
+class RenterPrintTest : public RenterTest {
+protected:
+    void SetUp() override {
+        RenterTest::SetUp();
+        maple = addBuilding("Maple Court");
+        u1a = addUnit(maple, "Maple Court", "1A");
+        u1b = addUnit(maple, "Maple Court", "1B");
+        folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, 'Elm Court Rentals')");
+        main = std::make_unique<frmMain>();
+        main->resize(1400, 1000);
+        main->show();
+    }
+    void TearDown() override {
+        window.reset();
+        ReleaseAllReports();
+        dataReport.reset();
+        main.reset();
+        RenterTest::TearDown();
+    }
+    // Saves the window with No to another record and Yes to printing; the window closes.
+    void saveAndPrint(RenterWindow* w) {
+        boxes->answer(Msg::No);
+        boxes->answer(Msg::Yes);
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        window.release();  // No closed it
+    }
+    // The text of the opened preview's PDF.
+    QString previewText() {
+        ReportWindow* preview = OpenReportWindow("rptRenterProfile");
+        if (!preview) return QString();
+        const QString path = folder->file("profile.pdf");
+        preview->exportPdf(path);
+        return PdfText(path);
+    }
+    void expectRows(const QString& text, std::initializer_list<CaptionValue> rows) {
+        for (const CaptionValue& r : rows)
+            EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption << " " << r.value << "\n" << text.toStdString();
+    }
+
+    std::unique_ptr<frmMain> main;
+    QString maple, u1a, u1b;
+};
+
+}  // namespace
+
+TEST_F(RenterPrintTest, AddedRenterPrintsAsJustSaved) {
+    auto* w = show(new frmAddRenter);
+    fillValid(w);
+    w->txtBox(RentRate)->setText("2400");
+    w->txtBox(SetupFee)->setText("2400");
+    w->moveInDate()->setDate(QDate(2024, 3, 15));
+    saveAndPrint(w);
+    ASSERT_EQ(boxes->count(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->shown()[1].text, "Do you want to print this Renter Record? ");
+    const QString text = previewText();
+    expectRows(text, {{"Renter Number", "R-1"},
+                      {"Last Name", "Moreau"},
+                      {"First Name", "Lena"},
+                      {"Address", "12 Elm St"},
+                      {"City", "Hull"},
+                      {"State/Province", "QC"},
+                      {"Postal Code", "J8Y 3R5"},
+                      {"Country", "CANADA"},
+                      {"D. O. B.", "12/31/1990"},
+                      {"Move In", "Friday, March 15, 2024"},
+                      {"Building", "Maple Court"},
+                      {"Unit", "1A"},
+                      {"Rent Rate", "2,400.00"},
+                      {"Processing", "2400.00"}});
+}
+
+TEST_F(RenterPrintTest, UpdatedRenterPrintsAsJustSaved) {
+    const QString id = addRenter("Moreau", u1a, "Maple Court", "1A");
+    auto* w = show(new frmUpdateRenter);
+    int row = -1;
+    for (int r = 0; r < w->lvRenters()->rowCount(); ++r)
+        if (w->lvRenters()->key(r) == id) row = r;
+    ASSERT_GE(row, 0);
+    const QRect cell = w->lvRenters()->visualRect(w->lvRenters()->rows()->index(row, 1));
+    QTest::mouseClick(w->lvRenters()->viewport(), Qt::LeftButton, {}, cell.center());
+    w->txtBox(Add1)->setText("44 Birch Road");
+    saveAndPrint(w);
+    ASSERT_EQ(boxes->count(), 2) << boxes->texts().join(" | ").toStdString();
+    const QString text = previewText();
+    expectRows(text, {{"Renter Number", id.toUtf8().constData()},
+                      {"Last Name", "Moreau"},
+                      {"Address", "44 Birch Road"},
+                      {"Unit", "1A"},
+                      {"Deposit", "500.00"}});
+}
