@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pointer.h"
+#include "reports/Reports.h"
 #include "kit/modGlobal.h"
 
 #include <QComboBox>
@@ -357,6 +358,49 @@ void OrderWindow::cmdTotal_Click() {
 
 void OrderWindow::computeTotal() {
     computeTotalSteps(true);
+}
+
+bool OrderWindow::validateOrder(const std::function<bool()>& checkStartDate) {
+    struct NumberCheck {
+        int box;
+        const char* name;
+    };
+    const NumberCheck numbers[] = {{Hours, "Hours"}, {Labor, "Labor Charges"}, {Materials, "Material"},
+                                   {Other, "Other Charges"}, {Rate, "Hourly Rate"}};
+    for (const NumberCheck& c : numbers) {
+        const QString text = txtBox(c.box)->text();
+        if (!text.isEmpty() && !Num::IsNumeric(text))
+            return FailValidation(txtBox(c.box), QString::fromLatin1(c.name) +
+                                                     QStringLiteral(" field contains invalid characters! ") +
+                                                     kNumbersOrEmpty);
+    }
+    if (!checkStartDate()) return false;
+    if (jobType()->currentText().isEmpty()) return FailValidation(jobType(), QStringLiteral("The Job Type is missing! "));
+    if (rtBox()->toPlainText().isEmpty())
+        return FailValidation(rtBox(), QStringLiteral("The Work Description is missing! "));
+    // A building without units leaves no unit to name; the order would name none.
+    if (unitPicker()->id().isEmpty()) return FailValidation(cboBox(1), QStringLiteral("The Unit is missing! "));
+    if (contractorPicker()->id().isEmpty())
+        return FailValidation(cboBox(2), QStringLiteral("The Contractor is missing! "));
+    return true;
+}
+
+QStringList OrderWindow::costTexts() const {
+    QStringList costs;
+    for (int b = 0; b <= Total; ++b) costs << txtBox(b)->text();
+    return costs;
+}
+
+void OrderWindow::finishSave(bool saved, const QString& id, const SaveTexts& texts,
+                             const std::function<void()>& clear, const std::function<void()>& stored) {
+    RestoreDefaultPointer(this);
+    if (!saved) {
+        ShowRefusalBox(texts.refused);
+        return;
+    }
+    if (stored) stored();
+    const bool another = AskAnotherRecord(texts.title, texts.saved, texts.another);
+    anotherOrClose(another, clear, [&texts, id] { OfferReportPrint(texts.printQuestion, texts.report, id, 4); });
 }
 
 void OrderWindow::computeTotalSteps(bool raise) {

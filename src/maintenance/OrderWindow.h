@@ -12,6 +12,8 @@
 
 #include "kit/DataWindow.h"
 
+#include <functional>
+
 class Picker;
 class QPushButton;
 class QTextEdit;
@@ -74,6 +76,25 @@ protected:
 
     // The total computation inside a save: the same steps, but an error ends the save.
     void computeTotal();
+
+    // The checks of a save in order: each cost box empty or a number, `checkStartDate`, the job
+    // type, the description, then a unit and a contractor to name. The first failure shows its
+    // message, takes the focus and the result is false.
+    bool validateOrder(const std::function<bool()>& checkStartDate);
+    // txtBox(0) .. txtBox(5) as they stand.
+    QStringList costTexts() const;
+
+    // What a save shows after the store's answer.
+    struct SaveTexts {
+        QString refused;                  // the refusal box
+        QString title, saved, another;    // the question after a stored order
+        QString printQuestion, report;    // the print offer of the stored order
+    };
+    // The end of a save, after the store's answer: a refusal in its box, the input kept. A
+    // stored order runs `stored`, asks for another (Yes clears, No closes) and in both answers
+    // offers to print the order by its identifier `id`, also after Yes has cleared the window.
+    void finishSave(bool saved, const QString& id, const SaveTexts& texts, const std::function<void()>& clear,
+                    const std::function<void()>& stored = {});
 
 private:
     void computeTotalSteps(bool raise);

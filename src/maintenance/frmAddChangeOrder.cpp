@@ -11,7 +11,6 @@
 #include "platform/Pointer.h"
 #include "kit/NextRecordID.h"
 #include "kit/modGlobal.h"
-#include "reports/Reports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -191,30 +190,13 @@ void frmAddChangeOrder::lvWorkOrders_Pick(int row, bool byEnter) {
 }
 
 bool frmAddChangeOrder::ValidateChangeOrder() {
-    struct NumberCheck {
-        int box;
-        const char* name;
-    };
-    const NumberCheck numbers[] = {{Hours, "Hours"}, {Labor, "Labor Charges"}, {Materials, "Material"},
-                                   {Other, "Other Charges"}, {Rate, "Hourly Rate"}};
-    for (const NumberCheck& c : numbers) {
-        const QString text = txtBox(c.box)->text();
-        if (!text.isEmpty() && !Num::IsNumeric(text))
-            return FailValidation(txtBox(c.box), QString::fromLatin1(c.name) +
-                                                     QStringLiteral(" field contains invalid characters! ") +
-                                                     QStringLiteral("This field must contains numbers or be left empty. "));
-    }
-    const QDate workOrderDate = orders_.value(lblID_->text()).workOrderDate;
-    if (!lblDate_->text().isEmpty() && workOrderDate.isValid() && startDate()->date() < workOrderDate)
-        return FailValidation(startDate(),
+    // The start date against the picked work order's date, not against today.
+    return validateOrder([this] {
+        const QDate workOrderDate = orders_.value(lblID_->text()).workOrderDate;
+        return lblDate_->text().isEmpty() || !workOrderDate.isValid() || startDate()->date() >= workOrderDate ||
+               FailValidation(startDate(),
                               QStringLiteral("The Original Start Date can't be earlier than the current date! "));
-    if (jobType()->currentText().isEmpty()) return FailValidation(jobType(), QStringLiteral("The Job Type is missing! "));
-    if (rtBox()->toPlainText().isEmpty())
-        return FailValidation(rtBox(), QStringLiteral("The Work Description is missing! "));
-    if (unitPicker()->id().isEmpty()) return FailValidation(cboBox(1), QStringLiteral("The Unit is missing! "));
-    if (contractorPicker()->id().isEmpty())
-        return FailValidation(cboBox(2), QStringLiteral("The Contractor is missing! "));
-    return true;
+    });
 }
 
 void frmAddChangeOrder::cmdSave_Click() {
@@ -224,9 +206,7 @@ void frmAddChangeOrder::cmdSave_Click() {
         if (!ValidateChangeOrder()) return;
         computeTotal();
 
-        QStringList costs;
-        for (int b = 0; b <= Total; ++b) costs << txtBox(b)->text();
-        const QList<float> amounts = WorkOrderRecord::MakeWorkOrderAmounts(costs);
+        const QList<float> amounts = WorkOrderRecord::MakeWorkOrderAmounts(costTexts());
         const QString workOrderId = lblID_->text();
         const QDate workOrderDate = orders_.value(workOrderId).workOrderDate;
         if (!workOrderDate.isValid()) throw RunError(ErrNo::TypeMismatch);  // no date to carry
@@ -244,21 +224,15 @@ void frmAddChangeOrder::cmdSave_Click() {
         fields[9] = contractorPicker()->id();
         const QList<QDate> dates{startDate()->date(), today(), workOrderDate, QDate()};
         const bool saved = Store().AddChangeOrder(fields, amounts, dates);
-        RestoreDefaultPointer(this);
-        if (!saved) {
-            ShowRefusalBox(QStringLiteral("Change Order was NOT Saved! "));
-            return;
-        }
-        LoadOpenWorkOrderList();
-        const bool another = AskAnotherRecord(QStringLiteral("Change Order Saved Successfully"),
-                                              QStringLiteral("Change Order Saved! "),
-                                              QStringLiteral("Do you want to issue another Change Order? "));
-        // The print offer comes after the question in both answers, for the change order just saved.
-        const QString changeOrderId = fields[8];
-        anotherOrClose(another, [this] { cmdClear_Click(); }, [changeOrderId] {
-            OfferReportPrint(QStringLiteral("Do you want to print this Change Order now? "),
-                             QStringLiteral("rptChangeOrder"), changeOrderId, 4);
-        });
+        // The list is read again before the question: the saved order's terms have changed.
+        finishSave(saved, fields[8],
+                   {.refused = QStringLiteral("Change Order was NOT Saved! "),
+                    .title = QStringLiteral("Change Order Saved Successfully"),
+                    .saved = QStringLiteral("Change Order Saved! "),
+                    .another = QStringLiteral("Do you want to issue another Change Order? "),
+                    .printQuestion = QStringLiteral("Do you want to print this Change Order now? "),
+                    .report = QStringLiteral("rptChangeOrder")},
+                   [this] { cmdClear_Click(); }, [this] { LoadOpenWorkOrderList(); });
     });
 }
 

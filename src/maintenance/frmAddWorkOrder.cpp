@@ -6,11 +6,8 @@
 #include "kit/Picker.h"
 #include "maintenance/WorkOrderRecord.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
-#include "platform/Numbers.h"
 #include "platform/Pointer.h"
 #include "kit/modGlobal.h"
-#include "reports/Reports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,8 +20,6 @@
 using namespace WorkOrderRecord;
 
 namespace {
-
-const QString kNumbersOrEmpty = QStringLiteral("This field must contains numbers or be left empty. ");
 
 QDate today() {
     return Clock::Now().date();
@@ -70,29 +65,10 @@ frmAddWorkOrder::frmAddWorkOrder(QWidget* parent) : OrderWindow(QStringLiteral("
 }
 
 bool frmAddWorkOrder::ValidateWorkOrder() {
-    struct NumberCheck {
-        int box;
-        const char* name;
-    };
-    const NumberCheck numbers[] = {{Hours, "Hours"}, {Labor, "Labor Charges"}, {Materials, "Material"},
-                                   {Other, "Other Charges"}, {Rate, "Hourly Rate"}};
-    for (const NumberCheck& c : numbers) {
-        const QString text = txtBox(c.box)->text();
-        if (!text.isEmpty() && !Num::IsNumeric(text))
-            return FailValidation(txtBox(c.box), QString::fromLatin1(c.name) +
-                                                     QStringLiteral(" field contains invalid characters! ") +
-                                                     kNumbersOrEmpty);
-    }
-    if (startDate()->date() < today())
-        return FailValidation(startDate(), QStringLiteral("The Start Date can't be earlier than the current date! "));
-    if (jobType()->currentText().isEmpty()) return FailValidation(jobType(), QStringLiteral("The Job Type is missing! "));
-    if (rtBox()->toPlainText().isEmpty())
-        return FailValidation(rtBox(), QStringLiteral("The Work Description is missing! "));
-    // A building without units leaves no unit to name; the order would name none.
-    if (unitPicker()->id().isEmpty()) return FailValidation(cboBox(1), QStringLiteral("The Unit is missing! "));
-    if (contractorPicker()->id().isEmpty())
-        return FailValidation(cboBox(2), QStringLiteral("The Contractor is missing! "));
-    return true;
+    return validateOrder([this] {
+        return startDate()->date() >= today() ||
+               FailValidation(startDate(), QStringLiteral("The Start Date can't be earlier than the current date! "));
+    });
 }
 
 void frmAddWorkOrder::cmdSave_Click() {
@@ -112,25 +88,20 @@ void frmAddWorkOrder::cmdSave_Click() {
         e.description = rtBox()->toPlainText();
         e.jobType = jobType()->currentText();
         e.outOfService = outOfServiceYes()->isChecked();
-        for (int b = 0; b <= Total; ++b) e.costs << txtBox(b)->text();
+        e.costs = costTexts();
 
         const QList<float> amounts = MakeWorkOrderAmounts(e.costs);
         const QString workOrderId = MakeWorkOrderID();
         const QStringList fields = MakeWorkOrderFields(e, workOrderId);
         const bool saved = Store().AddWorkOrder(fields, amounts, MakeWorkOrderDates(startDate()->date(), today()));
-        RestoreDefaultPointer(this);
-        if (!saved) {
-            ShowRefusalBox(QStringLiteral("Work Order was NOT Saved! "));
-            return;
-        }
-        const bool another = AskAnotherRecord(QStringLiteral("Work Order Saved Successfully"),
-                                              QStringLiteral("New Work Order Saved! "),
-                                              QStringLiteral("Do you want to add another Work Order? "));
-        // The print offer comes after the question in both answers, for the order just saved.
-        anotherOrClose(another, [this] { cmdClear_Click(); }, [workOrderId] {
-            OfferReportPrint(QStringLiteral("Do you want to print this Work Order now? "), QStringLiteral("rptWorkOrder"),
-                             workOrderId, 4);
-        });
+        finishSave(saved, workOrderId,
+                   {.refused = QStringLiteral("Work Order was NOT Saved! "),
+                    .title = QStringLiteral("Work Order Saved Successfully"),
+                    .saved = QStringLiteral("New Work Order Saved! "),
+                    .another = QStringLiteral("Do you want to add another Work Order? "),
+                    .printQuestion = QStringLiteral("Do you want to print this Work Order now? "),
+                    .report = QStringLiteral("rptWorkOrder")},
+                   [this] { cmdClear_Click(); });
     });
 }
 

@@ -33,8 +33,6 @@ protected:
     void SetUp() override {
         ContractorTest::SetUp();
         clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(9, 30)), 0);
-        savedLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         // The company record the program starts with; the order's document reads its name.
         folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, ?)", {kBusiness});
         seed("INSERT INTO tblBuildings (BuildingID, Building) VALUES ('B-1', 'Elm Court'), ('B-2', 'Oak Villas'),"
@@ -49,7 +47,6 @@ protected:
     }
     void TearDown() override {
         ContractorTest::TearDown();
-        QLocale::setDefault(savedLocale);
         clock.reset();
     }
     void seed(const char* sqlText) { folder->openSecondConnection().exec(sqlText); }
@@ -68,16 +65,7 @@ protected:
     }
     QString box(int b) const { return w->txtBox(b)->text(); }
     void save() { QTest::mouseClick(w->cmdSave(), Qt::LeftButton); }
-    QList<QVariantMap> storedOrders() const {
-        Recordset rows = folder->openSecondConnection().query("SELECT * FROM tblWorkOrders ORDER BY rowid");
-        QList<QVariantMap> out;
-        for (const QVariantList& row : rows.rows()) {
-            QVariantMap m;
-            for (int c = 0; c < rows.columns().size(); ++c) m.insert(rows.columns()[c], row.value(c));
-            out << m;
-        }
-        return out;
-    }
+    QList<QVariantMap> storedOrders() const { return storedRows("SELECT * FROM tblWorkOrders ORDER BY rowid"); }
     QString inService(const char* unitId) const {
         return folder->openSecondConnection()
             .scalar("SELECT InService FROM tblUnits WHERE UnitID = ?", {QString::fromLatin1(unitId)})
@@ -85,7 +73,6 @@ protected:
     }
 
     std::unique_ptr<FakeClock> clock;
-    QLocale savedLocale;
     frmAddWorkOrder* w = nullptr;
 };
 

@@ -29,8 +29,6 @@ protected:
     void SetUp() override {
         ContractorTest::SetUp();
         clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(9, 30)), 0);
-        savedLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         // The company record the program starts with; the order's document reads its name.
         folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, ?)", {kBusiness});
         // Two buildings and two contractors of one name each: the pick must take the order's own.
@@ -50,7 +48,6 @@ protected:
     }
     void TearDown() override {
         ContractorTest::TearDown();
-        QLocale::setDefault(savedLocale);
         clock.reset();
     }
     void seed(const char* sqlText) { folder->openSecondConnection().exec(sqlText); }
@@ -75,19 +72,9 @@ protected:
     }
     void save() { QTest::mouseClick(w->cmdSave(), Qt::LeftButton); }
     QString box(int b) const { return w->txtBox(b)->text(); }
-    QList<QVariantMap> storedChangeOrders() const {
-        Recordset rows = folder->openSecondConnection().query("SELECT * FROM tblChangeOrders ORDER BY rowid");
-        QList<QVariantMap> out;
-        for (const QVariantList& row : rows.rows()) {
-            QVariantMap m;
-            for (int c = 0; c < rows.columns().size(); ++c) m.insert(rows.columns()[c], row.value(c));
-            out << m;
-        }
-        return out;
-    }
+    QList<QVariantMap> storedChangeOrders() const { return storedRows("SELECT * FROM tblChangeOrders ORDER BY rowid"); }
 
     std::unique_ptr<FakeClock> clock;
-    QLocale savedLocale;
     frmAddChangeOrder* w = nullptr;
 };
 

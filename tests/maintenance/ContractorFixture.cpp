@@ -1,14 +1,11 @@
 #include "ContractorFixture.h"
 
-#include "platform/Pointer.h"
 #include "reports/Reports.h"
 #include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QTest>
 
 QHash<QString, ContractorStore::Failure>& ContractorStore::failing() {
     static QHash<QString, Failure> f;
@@ -70,59 +67,23 @@ QWidget* FocusedField() {
 }
 
 void ContractorTest::SetUp() {
-    folder = std::make_unique<TempAppFolder>();
-    CompanySettings.Business = kBusiness;
-    boxes = std::make_unique<MsgRecorder>();
+    MainWindowFixture::SetUp();
     ContractorStore::failing().clear();
     store = std::make_unique<StoreOverride<ContractorStore>>();
 }
 
 void ContractorTest::TearDown() {
+    // The windows and the reports go before the store they use.
     main.reset();
     ReleaseAllReports();
     settle();
     store.reset();
     ContractorStore::failing().clear();
-    boxes.reset();
-    CompanySettings = {};
-    SetScreenPointer(Pointer::Default);
-    folder.reset();
-}
-
-DataWindow* ContractorTest::openByMenu(const QString& action, const QString& window) {
-    if (!main) {
-        main = std::make_unique<frmMain>();
-        main->resize(1400, 1000);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    }
-    QAction* command = main->findChild<QAction*>(action);
-    EXPECT_NE(command, nullptr) << action.toStdString();
-    if (!command) return nullptr;
-    command->trigger();
-    QApplication::processEvents();
-    return qobject_cast<DataWindow*>(child(window));
-}
-
-QWidget* ContractorTest::child(const QString& window) const {
-    return main ? main->child(window) : nullptr;
-}
-
-void ContractorTest::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    MainWindowFixture::TearDown();
 }
 
 QList<QVariantMap> ContractorTest::storedContractors() const {
-    Recordset rows = folder->openSecondConnection().query("SELECT * FROM tblContractors ORDER BY rowid");
-    QList<QVariantMap> out;
-    for (const QVariantList& row : rows.rows()) {
-        QVariantMap m;
-        for (int c = 0; c < rows.columns().size(); ++c) m.insert(rows.columns()[c], row.value(c));
-        out << m;
-    }
-    return out;
+    return storedRows("SELECT * FROM tblContractors ORDER BY rowid");
 }
 
 void ContractorTest::seedContractor(const QStringList& columns) const {

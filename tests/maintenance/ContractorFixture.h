@@ -1,15 +1,15 @@
 #pragma once
 
-// What the contractor window tests share: an application folder with a new database, the
-// business name, recorded message boxes, the main window opening the windows by their menu
-// commands, contractors seeded and read back through a second connection, and a store whose
-// contractor operations can be made to refuse or to fail.
+// What the contractor and order window tests share beside the main-window fixture: contractors
+// seeded and read back through a second connection, and a store whose contractor operations can
+// be made to refuse or to fail.
 
 #include "kit/DataWindow.h"
 #include "maintenance/ContractorRecord.h"
 #include "store/IRecordStore.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
+#include "support/WindowFixture.h"
 
 #include <QHash>
 #include <QStringList>
@@ -17,8 +17,6 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
-
-class frmMain;
 
 inline const QString kBusiness = QStringLiteral("Harbor Lane Rentals");
 
@@ -53,15 +51,11 @@ private:
     Recordset counter(const QString& operation, const QString& field, const std::function<Recordset()>& real);
 };
 
-class ContractorTest : public ::testing::Test {
+class ContractorTest : public MainWindowFixture {
 protected:
+    ContractorTest() : MainWindowFixture(kBusiness) {}
     void SetUp() override;
     void TearDown() override;
-
-    // The main window, shown and active, with the child window opened by its menu command.
-    DataWindow* openByMenu(const QString& action, const QString& window);
-    QWidget* child(const QString& window) const;
-    static void settle();
 
     // Every stored contractor in the store's order, each row its 19 columns by name.
     QList<QVariantMap> storedContractors() const;
@@ -73,10 +67,7 @@ protected:
     // The calls made to the store since the override was made, by name.
     QStringList calls() const { return store ? store->calls() : QStringList(); }
 
-    std::unique_ptr<TempAppFolder> folder;
-    std::unique_ptr<MsgRecorder> boxes;
     std::unique_ptr<StoreOverride<ContractorStore>> store;
-    std::unique_ptr<frmMain> main;
 };
 
 // A complete contractor as typed into txtBox(0) .. txtBox(12).

@@ -1,13 +1,9 @@
 #include "BuildingFixture.h"
 
 #include "property/BuildingRecord.h"
-#include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QTest>
 
 QStringList ValidBuildingBoxes() {
@@ -43,41 +39,8 @@ QStringList TypedToFail(const ValidationCase& c) {
     return typed;
 }
 
-void BuildingFixture::TearDown() {
-    main.reset();
-    WindowFixture::TearDown();
-}
-
-DataWindow* BuildingFixture::openByMenu(const QString& action, const QString& window) {
-    if (!main) {
-        main = std::make_unique<frmMain>();
-        main->resize(1400, 1000);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    }
-    QAction* command = main->findChild<QAction*>(action);
-    EXPECT_NE(command, nullptr) << action.toStdString();
-    if (!command) return nullptr;
-    command->trigger();
-    QApplication::processEvents();
-    return qobject_cast<DataWindow*>(child(window));
-}
-
-QWidget* BuildingFixture::child(const QString& window) const {
-    return main ? main->child(window) : nullptr;
-}
-
 QList<QVariantMap> BuildingFixture::storedBuildings() const {
-    sql::Database db = folder->openSecondConnection();
-    Recordset rows = db.query("SELECT * FROM tblBuildings ORDER BY rowid");
-    QList<QVariantMap> out;
-    for (const QVariantList& row : rows.rows()) {
-        QVariantMap m;
-        for (int c = 0; c < rows.columns().size(); ++c) m.insert(rows.columns()[c], row.value(c));
-        out << m;
-    }
-    return out;
+    return storedRows("SELECT * FROM tblBuildings ORDER BY rowid");
 }
 
 void BuildingFixture::seedBuilding(const QString& id, const QStringList& b) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the building window tests share beside the window fixture: the main window, and reading
-// the buildings back through a second connection.
+// What the building window tests share beside the main-window fixture: valid and failing
+// buildings, and the buildings put into and read back from the database.
 
 #include "kit/DataWindow.h"
 #include "support/WindowFixture.h"
@@ -13,7 +13,6 @@
 #include <memory>
 #include <ostream>
 
-class frmMain;
 class QLineEdit;
 
 inline const QString kBusiness = QStringLiteral("Harbor Lane Rentals");
@@ -39,15 +38,9 @@ inline void PrintTo(const ValidationCase& c, std::ostream* os) {
     *os << "txtBox(" << c.box << ") typed \"" << c.typed << '"';
 }
 
-class BuildingFixture : public WindowFixture {
+class BuildingFixture : public MainWindowFixture {
 protected:
-    BuildingFixture() : WindowFixture(kBusiness) {}
-    void TearDown() override;
-
-    // The main window, shown and active, with the child window opened by its menu command.
-    DataWindow* openByMenu(const QString& action, const QString& window);
-    // The child window of that class in the main window, or null.
-    QWidget* child(const QString& window) const;
+    BuildingFixture() : MainWindowFixture(kBusiness) {}
 
     // The stored buildings in the store's order, each row the 21 columns by name.
     QList<QVariantMap> storedBuildings() const;
@@ -58,6 +51,4 @@ protected:
 
     static void type(DataWindow* w, const QStringList& boxes);
     static void press(QWidget* w, Qt::Key key);
-
-    std::unique_ptr<frmMain> main;
 };
