@@ -23,16 +23,6 @@ namespace {
 
 const QDate kToday(2026, 3, 2);
 
-// The regular expressions must match in this order.
-void expectInOrder(const QString& text, const QStringList& patterns) {
-    qsizetype from = 0;
-    for (const QString& pattern : patterns) {
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
-        EXPECT_TRUE(m.hasMatch()) << pattern.toStdString() << "\n" << text.toStdString();
-        if (m.hasMatch()) from = m.capturedEnd();
-    }
-}
-
 class OrderPrint : public ContractorTest {
 protected:
     void SetUp() override {

@@ -7,6 +7,7 @@
 #include "reports/dataReport.h"
 #include "kit/modGlobal.h"
 #include "support/ForwardingStore.h"
+#include "support/PdfText.h"
 
 #include <QAction>
 #include <QDate>
@@ -18,16 +19,6 @@ void choose(frmMain& w, const QString& item) {
     for (QAction* a : w.findChildren<QAction*>())
         if (a->objectName() == item) return a->trigger();
     FAIL() << "no item " << item.toStdString();
-}
-
-// The regular expressions must match in this order.
-void expectInOrder(const QString& text, const QStringList& patterns) {
-    qsizetype from = 0;
-    for (const QString& pattern : patterns) {
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
-        EXPECT_TRUE(m.hasMatch()) << pattern.toStdString() << "\n" << text.toStdString();
-        if (m.hasMatch()) from = m.capturedEnd();
-    }
 }
 
 }  // namespace

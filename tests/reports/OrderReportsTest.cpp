@@ -1,5 +1,6 @@
 // The work order and change order documents and the open-order lists: what each prints, where.
 #include "ReportsFixture.h"
+#include "support/PdfText.h"
 
 #include "platform/Numbers.h"
 #include "reports/ReportFrame.h"
@@ -17,16 +18,6 @@ void choose(frmMain& w, const QString& item) {
     for (QAction* a : w.findChildren<QAction*>())
         if (a->objectName() == item) return a->trigger();
     FAIL() << "no item " << item.toStdString();
-}
-
-// The regular expressions must match in this order.
-void expectInOrder(const QString& text, const QStringList& patterns) {
-    qsizetype from = 0;
-    for (const QString& pattern : patterns) {
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
-        EXPECT_TRUE(m.hasMatch()) << pattern.toStdString() << "\n" << text.toStdString();
-        if (m.hasMatch()) from = m.capturedEnd();
-    }
 }
 
 // One word of a PDF as pdftotext places it, in points from the top-left corner of its page.

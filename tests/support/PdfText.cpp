@@ -1,10 +1,21 @@
 #include "support/PdfText.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
 
 QString PdfText(const QString& path, const QStringList& options) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), QStringList(options) << path << QStringLiteral("-"));
     if (!p.waitForFinished(30000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void expectInOrder(const QString& text, const QStringList& patterns) {
+    qsizetype from = 0;
+    for (const QString& pattern : patterns) {
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, from);
+        EXPECT_TRUE(m.hasMatch()) << pattern.toStdString() << "\n" << text.toStdString();
+        if (m.hasMatch()) from = m.capturedEnd();
+    }
 }

@@ -7,3 +7,7 @@
 #include <QStringList>
 
 QString PdfText(const QString& path, const QStringList& options = {QStringLiteral("-layout")});
+
+// Each regular expression matches the text, each after the one before it; a failure names the
+// expression and shows the whole text.
+void expectInOrder(const QString& text, const QStringList& patterns);
