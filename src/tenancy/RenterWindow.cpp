@@ -188,12 +188,12 @@ const QStringList& RenterWindow::PetTypes() {
 const QList<ListColumn>& RenterWindow::RenterListColumns() {
     static const QList<ListColumn> columns = [] {
         constexpr Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;
-        struct Spec {
+        struct Column {
             const char* header;
             int twips;
             Qt::Alignment align;
         };
-        const Spec specs[] = {
+        const Column table[] = {
             {"RID", 800, L},         {"LAST NAME", 2000, L},  {"FIRST NAME", 1500, L}, {"MID NAME", 1200, L},
             {"ADDRESS", 2000, L},    {"ADDRESS", 1200, L},    {"CITY", 1500, L},       {"STATE/PROV", 1200, L},
             {"POST CODE", 1200, L},  {"COUNTRY", 1200, L},    {"TELEPHONE", 1200, L},  {"SSN", 1200, L},
@@ -207,7 +207,7 @@ const QList<ListColumn>& RenterWindow::RenterListColumns() {
             {"TAX", 1000, R},        {"TOTAL", 1000, R},      {"MAIL BOX", 1200, L},   {"UID", 1000, C},
         };
         QList<ListColumn> c;
-        for (const Spec& s : specs) c << ListColumn{QString::fromLatin1(s.header), Twips(s.twips), s.align};
+        for (const Column& s : table) c << ListColumn{QString::fromLatin1(s.header), Twips(s.twips), s.align};
         return c;
     }();
     return columns;
