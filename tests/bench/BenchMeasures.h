@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -64,4 +65,37 @@ inline std::vector<double> mediansInTurns(const std::vector<std::function<double
     std::vector<double> medians;
     for (const auto& t : times) medians.push_back(median(t));
     return medians;
+}
+
+// A store read timed with every row held; `rows` answers how many rows it gave, which must be
+// `expected`.
+template <class Read>
+void timeStoreRead(benchmark::State& state, Read read, int expected, const char* shortfall) {
+    int rows = 0;
+    for (auto _ : state) {
+        rows = read();
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows != expected) state.SkipWithError(shortfall);
+    state.counters["rows"] = rows;
+}
+
+// Opening a window timed (its Load, its events run, the first paint); closing it is not counted.
+// `listRows` answers how many rows its list shows, which must be `expected`.
+template <class Window, class ListRows>
+void timeWindowOpening(benchmark::State& state, ListRows listRows, int expected, const char* shortfall) {
+    int rows = 0;
+    for (auto _ : state) {
+        auto w = std::make_unique<Window>();
+        w->show();
+        QApplication::processEvents();
+        rows = listRows(*w);
+        (void)w->grab();
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (rows != expected) state.SkipWithError(shortfall);
+    state.counters["rows"] = rows;
 }

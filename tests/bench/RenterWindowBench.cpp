@@ -4,6 +4,7 @@
 // memory of the raw read and of the open window, each measured in a fresh process. Run by hand,
 // off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_renter_window
+#include "BenchFolder.h"
 #include "BenchMeasures.h"
 #include "kit/RecordList.h"
 #include "platform/AppSettings.h"
@@ -34,29 +35,13 @@ namespace {
 
 constexpr int kRenters = 10000;
 
-// The program's state for an application folder; a message box would mean the window met an
-// error (every building has a vacant unit, so Load shows none).
-void useFolder(const QString& path) {
-    if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
-        throw std::runtime_error("the store library did not load");
-    Files::setAppFolderForTesting(path);
-    Msg::setResponder([](const Msg::Shown& shown) -> Msg::Answer {
-        throw std::runtime_error("unexpected box: " + shown.text.toStdString());
-    });
-    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
-    NewRecordStore();
-}
-
 // One application folder for the whole run: two buildings, 10,002 units and 10,000 renters,
 // each in a unit of its own (one unit of each building stays vacant).
 struct Folder {
     QTemporaryDir dir;
 
     Folder() {
-        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
-            throw std::runtime_error("tenvora-setup failed");
-        sql::Database db = sql::Database::openExisting(dir.filePath("rent/zel.mgr"),
-                                                       AppSettings::databasePassword(dir.path()));
+        sql::Database db = NewBenchDatabase(dir);
         sql::Transaction tx(db);
         for (int b = 1; b <= 2; ++b)
             db.exec("INSERT INTO tblBuildings (BuildingID, Building) VALUES (?, ?)",
@@ -91,7 +76,7 @@ struct Folder {
         }
         tx.commit();
         db.close();
-        useFolder(dir.path());
+        UseBenchFolder(dir.path());
     }
 };
 
@@ -102,33 +87,15 @@ Folder& folder() {
 
 void BM_GetRenters(benchmark::State& state) {
     folder();
-    int rows = 0;
-    for (auto _ : state) {
-        Recordset r = Store().GetRenters();
-        rows = r.rowCount();
-        benchmark::DoNotOptimize(rows);
-    }
-    if (rows != kRenters) state.SkipWithError("GetRenters did not give every renter");
-    state.counters["rows"] = rows;
+    timeStoreRead(state, [] { return Store().GetRenters().rowCount(); }, kRenters,
+                  "GetRenters did not give every renter");
 }
 BENCHMARK(BM_GetRenters)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_OpenRenterUpdateWindow(benchmark::State& state) {
     folder();
-    int rows = 0;
-    for (auto _ : state) {
-        auto w = std::make_unique<frmUpdateRenter>();
-        w->show();
-        QApplication::processEvents();
-        rows = w->lvRenters()->rowCount();
-        (void)w->grab();
-        state.PauseTiming();
-        w.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (rows != kRenters) state.SkipWithError("the list did not show every renter");
-    state.counters["rows"] = rows;
+    timeWindowOpening<frmUpdateRenter>(state, [](frmUpdateRenter& w) { return w.lvRenters()->rowCount(); },
+                                       kRenters, "the list did not show every renter");
 }
 BENCHMARK(BM_OpenRenterUpdateWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -167,7 +134,7 @@ void BM_PickRenter(benchmark::State& state) {
 BENCHMARK(BM_PickRenter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int measureInThisProcess(const QString& subject, const QString& path) {
-    useFolder(path);
+    UseBenchFolder(path);
     Store().GetBuildingList();
     const long base = statusKb("VmRSS:");
     const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };

@@ -2,6 +2,8 @@
 // its command and written to PDF, next to the raw query of the same rows; then the peak memory
 // of each, measured in a fresh process. Run by hand, off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_reports
+#include "BenchFolder.h"
+#include "BenchMeasures.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -27,35 +29,11 @@ namespace {
 
 constexpr int kRows = 10000;
 
-long statusKb(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-void useFolder(const QString& path) {
-    Files::setAppFolderForTesting(path);
-    Msg::setResponder([](const Msg::Shown& shown) -> Msg::Answer {
-        throw std::runtime_error("unexpected box: " + shown.text.toStdString());
-    });
-    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
-}
-
 // One application folder for the whole run: a new database with the contractors and units.
 struct Folder {
     QTemporaryDir dir;
     Folder() {
-        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
-            throw std::runtime_error("tenvora-setup failed");
-        sql::Database db = sql::Database::openExisting(dir.filePath("rent/zel.mgr"),
-                                                       AppSettings::databasePassword(dir.path()));
+        sql::Database db = NewBenchDatabase(dir);
         sql::Transaction tx(db);
         for (int n = 1; n <= kRows; ++n)
             db.exec("INSERT INTO tblContractors (ContractorID, Contractor, Specialty, Phone1, Agent, City,"
@@ -76,7 +54,7 @@ struct Folder {
         }
         tx.commit();
         db.close();
-        useFolder(dir.path());
+        UseBenchFolder(dir.path(), false);
     }
 };
 
@@ -138,7 +116,7 @@ void BM_UnitsByBuildingToPdf(benchmark::State& state) {
 BENCHMARK(BM_UnitsByBuildingToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int measureInThisProcess(const QString& subject, const QString& path) {
-    useFolder(path);
+    UseBenchFolder(path, false);
     rawQuery("SELECT ContractorID FROM tblContractors WHERE 0");  // libraries loaded, file read once
     reportToPdf("rptVacantInService");                             // fonts and the PDF writer loaded
     const long base = statusKb("VmRSS:");

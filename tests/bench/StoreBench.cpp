@@ -1,6 +1,7 @@
 // Benchmarks: AddUnit up to 10,000 units, GetUnitList of those 10,000 units, the same rows read
 // through the SQLCipher C API by a plain loop, and by the sqlcipher command line.
 // Run by hand:  build/tests/bench_store
+#include "BenchFolder.h"
 #include "platform/AppSettings.h"
 #include "store/StoreLibrary.h"
 #include "store/IRecordStore.h"
@@ -35,8 +36,7 @@ struct Folder {
     int units = 0;
 
     Folder() {
-        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
-            throw std::runtime_error("tenvora-setup failed");
+        MakeBenchFolder(dir.path());
         if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
             throw std::runtime_error("the store library did not load");
         store = StoreLibrary::Create(dir.path());

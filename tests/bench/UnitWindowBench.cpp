@@ -4,6 +4,7 @@
 // window should open within twice the read), and the peak memory of the raw read and of the
 // open window, each measured in a fresh process. Run by hand, off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_unit_window
+#include "BenchFolder.h"
 #include "BenchMeasures.h"
 #include "kit/RecordList.h"
 #include "platform/AppSettings.h"
@@ -34,29 +35,12 @@ namespace {
 
 constexpr int kUnits = 10000;
 
-// The program's state for an application folder: the store library, the folder, the business
-// name, and no message box (one would mean the window met an error).
-void useFolder(const QString& path) {
-    if (!StoreLibrary::Load(QStringLiteral(TENVORA_BUILD_APP_DIR "/") + StoreLibrary::kFileName))
-        throw std::runtime_error("the store library did not load");
-    Files::setAppFolderForTesting(path);
-    Msg::setResponder([](const Msg::Shown& shown) -> Msg::Answer {
-        throw std::runtime_error("unexpected box: " + shown.text.toStdString());
-    });
-    CompanySettings.Business = QStringLiteral("Elm Court Rentals");
-    NewRecordStore();
-}
-
 // One application folder for the whole run: a new database with two buildings and 10,000 units.
 struct Folder {
     QTemporaryDir dir;
 
     Folder() {
-        if (QProcess::execute(QStringLiteral(TENVORA_BUILD_APP_DIR "/tenvora-setup"), {dir.path()}) != 0)
-            throw std::runtime_error("tenvora-setup failed");
-
-        sql::Database db = sql::Database::openExisting(dir.filePath("rent/zel.mgr"),
-                                                       AppSettings::databasePassword(dir.path()));
+        sql::Database db = NewBenchDatabase(dir);
         sql::Transaction tx(db);
         for (int b = 1; b <= 2; ++b)
             db.exec("INSERT INTO tblBuildings (BuildingID, Building, Emergency, FireDept, Police, Maintenance,"
@@ -79,7 +63,7 @@ struct Folder {
         }
         tx.commit();
         db.close();
-        useFolder(dir.path());
+        UseBenchFolder(dir.path());
     }
 };
 
@@ -91,34 +75,16 @@ Folder& folder() {
 // The raw read of the same rows: the store's unit list, every row held in memory.
 void BM_GetUnitList(benchmark::State& state) {
     folder();
-    int rows = 0;
-    for (auto _ : state) {
-        Recordset r = Store().GetUnitList();
-        rows = r.rowCount();
-        benchmark::DoNotOptimize(rows);
-    }
-    if (rows != kUnits) state.SkipWithError("GetUnitList did not give every unit");
-    state.counters["rows"] = rows;
+    timeStoreRead(state, [] { return Store().GetUnitList().rowCount(); }, kUnits,
+                  "GetUnitList did not give every unit");
 }
 BENCHMARK(BM_GetUnitList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Opening the window: its Load and the first paint of the window with its list.
 void BM_OpenUnitUpdateWindow(benchmark::State& state) {
     folder();
-    int rows = 0;
-    for (auto _ : state) {
-        auto w = std::make_unique<frmUpdateUnit>();
-        w->show();
-        QApplication::processEvents();
-        rows = w->lvUnits()->rowCount();
-        (void)w->grab();  // the first paint
-        state.PauseTiming();
-        w.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (rows != kUnits) state.SkipWithError("the list did not show every unit");
-    state.counters["rows"] = rows;
+    timeWindowOpening<frmUpdateUnit>(state, [](frmUpdateUnit& w) { return w.lvUnits()->rowCount(); }, kUnits,
+                                     "the list did not show every unit");
 }
 BENCHMARK(BM_OpenUnitUpdateWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -187,7 +153,7 @@ BENCHMARK(BM_PaintListAtItsEnd)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // benchmark left resident hides it: the peak resident size while the subject is made, and the
 // heap it holds afterwards, both above the process after its store has opened the file.
 int measureInThisProcess(const QString& subject, const QString& path) {
-    useFolder(path);
+    UseBenchFolder(path);
     Store().GetBuildingList();  // the file opened and the store ready
     const long base = statusKb("VmRSS:");
     const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };
