@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -98,4 +100,34 @@ void timeWindowOpening(benchmark::State& state, ListRows listRows, int expected,
     }
     if (rows != expected) state.SkipWithError(shortfall);
     state.counters["rows"] = rows;
+}
+
+// Peak memory is measured in a fresh process for each subject, so that nothing an earlier
+// benchmark left resident hides it: the peak resident size while the subject is made, and the heap
+// it holds afterwards, both above the process after its store has opened the file. This is the
+// fresh process's side: the store opened on the folder already, `make` makes the subject and
+// holds it until it returns; prints "<peak kB> <heap kB>".
+template <class Make>
+int printPeakOf(Make make) {
+    const long base = statusKb("VmRSS:");
+    const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };
+    const long heapBase = heapKb();
+    resetPeak();
+    make([&] { std::printf("%ld %ld\n", statusKb("VmHWM:") - base, heapKb() - heapBase); });
+    return 0;
+}
+
+// The first process's side: runs `self --measure=<subject> <folder>` for each subject and prints
+// what it reports under its label.
+inline void reportPeaks(const char* self, const QString& folder,
+                        std::initializer_list<std::pair<const char*, const char*>> subjects) {
+    std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
+    for (const auto& [subject, label] : subjects) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--measure=%1").arg(subject), folder});
+        p.waitForFinished(120000);
+        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
+        std::printf("  %-46s peak %6.1f   heap held %6.1f\n", label, kb.value(0).toDouble() / 1024.0,
+                    kb.value(1).toDouble() / 1024.0);
+    }
 }

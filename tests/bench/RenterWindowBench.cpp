@@ -135,23 +135,19 @@ BENCHMARK(BM_PickRenter)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int measureInThisProcess(const QString& subject, const QString& path) {
     UseBenchFolder(path);
-    Store().GetBuildingList();
-    const long base = statusKb("VmRSS:");
-    const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };
-    const long heapBase = heapKb();
-    resetPeak();
-    std::unique_ptr<frmUpdateRenter> w;
-    Recordset rows;
-    if (subject == QLatin1String("raw")) {
-        rows = Store().GetRenters();
-    } else {
-        w = std::make_unique<frmUpdateRenter>();
+    Store().GetBuildingList();  // the file opened and the store ready
+    return printPeakOf([&](const auto& report) {
+        if (subject == QLatin1String("raw")) {
+            const Recordset rows = Store().GetRenters();
+            report();
+            return;
+        }
+        auto w = std::make_unique<frmUpdateRenter>();
         w->show();
         QApplication::processEvents();
         (void)w->grab();
-    }
-    std::printf("%ld %ld\n", statusKb("VmHWM:") - base, heapKb() - heapBase);
-    return 0;
+        report();
+    });
 }
 
 // The raw read and the opening, in turns.
@@ -169,20 +165,6 @@ void reportOpeningRatio() {
                 kRuns, ms[0], ms[1], ms[1] / ms[0]);
 }
 
-void reportPeaks(const char* self) {
-    std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
-    for (const char* subject : {"raw", "window"}) {
-        QProcess p;
-        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--measure=%1").arg(subject), folder().dir.path()});
-        p.waitForFinished(120000);
-        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
-        std::printf("  %-46s peak %6.1f   heap held %6.1f\n",
-                    subject == std::string("raw") ? "GetRenters, the 10,000 rows held"
-                                                  : "renter update window open with 10,000 renters",
-                    kb.value(0).toDouble() / 1024.0, kb.value(1).toDouble() / 1024.0);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +178,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     openWindow().w.reset();
     reportOpeningRatio();
-    reportPeaks(argv[0]);
+    reportPeaks(argv[0], folder().dir.path(),
+                {{"raw", "GetRenters, the 10,000 rows held"}, {"window", "renter update window open with 10,000 renters"}});
     return 0;
 }

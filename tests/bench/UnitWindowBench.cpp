@@ -149,28 +149,21 @@ void BM_PaintListAtItsEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintListAtItsEnd)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Peak memory is measured in a fresh process for each subject, so that nothing an earlier
-// benchmark left resident hides it: the peak resident size while the subject is made, and the
-// heap it holds afterwards, both above the process after its store has opened the file.
 int measureInThisProcess(const QString& subject, const QString& path) {
     UseBenchFolder(path);
     Store().GetBuildingList();  // the file opened and the store ready
-    const long base = statusKb("VmRSS:");
-    const auto heapKb = [] { return long(mallinfo2().uordblks / 1024); };
-    const long heapBase = heapKb();
-    resetPeak();
-    std::unique_ptr<frmUpdateUnit> w;
-    Recordset rows;
-    if (subject == QLatin1String("raw")) {
-        rows = Store().GetUnitList();
-    } else {
-        w = std::make_unique<frmUpdateUnit>();
+    return printPeakOf([&](const auto& report) {
+        if (subject == QLatin1String("raw")) {
+            const Recordset rows = Store().GetUnitList();
+            report();
+            return;
+        }
+        auto w = std::make_unique<frmUpdateUnit>();
         w->show();
         QApplication::processEvents();
         (void)w->grab();
-    }
-    std::printf("%ld %ld\n", statusKb("VmHWM:") - base, heapKb() - heapBase);
-    return 0;
+        report();
+    });
 }
 
 // The raw read, the opening and a new record store's first read, in turns.
@@ -196,20 +189,6 @@ void reportOpeningRatio() {
                 kRuns, ms[0], ms[1], ms[1] / ms[0], ms[2]);
 }
 
-void reportPeaks(const char* self) {
-    std::printf("\nMemory above the process with its store open, each in a fresh process (MiB):\n");
-    for (const char* subject : {"raw", "window"}) {
-        QProcess p;
-        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--measure=%1").arg(subject), folder().dir.path()});
-        p.waitForFinished(120000);
-        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
-        std::printf("  %-44s peak %6.1f   heap held %6.1f\n",
-                    subject == std::string("raw") ? "GetUnitList, the 10,000 rows held"
-                                                  : "unit update window open with 10,000 units",
-                    kb.value(0).toDouble() / 1024.0, kb.value(1).toDouble() / 1024.0);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,6 +202,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     openWindow().w.reset();
     reportOpeningRatio();
-    reportPeaks(argv[0]);
+    reportPeaks(argv[0], folder().dir.path(),
+                {{"raw", "GetUnitList, the 10,000 rows held"}, {"window", "unit update window open with 10,000 units"}});
     return 0;
 }
