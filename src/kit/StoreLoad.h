@@ -23,7 +23,7 @@ class Recordset;
 // What a read without rows says: a notice (exclamation icon, the application title), or the
 // missing current row error (for a read the window takes to have a row), or nothing.
 struct NoRows {
-    QString notice;
+    QString notice = {};
     bool missingRow = false;
 };
 

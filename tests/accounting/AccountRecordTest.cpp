@@ -87,8 +87,9 @@ TEST_F(Locales, AmountsThatAreNoNumber) {
             const int element = c.label < 0 ? 12 : c.label == 12 ? 0 : c.label - 4;  // lblData(13) is amount 9
             if (kind == Kind::Statement) {
                 EXPECT_EQ(RaisedError([&] { MakeAccountArrays(kind, e, Mismatch::Raise); }), c.statementError);
-                if (c.statementError == 0)
+                if (c.statementError == 0) {
                     EXPECT_EQ(MakeAccountArrays(kind, e, Mismatch::Raise).amounts[element], 0.0f);
+                }
             } else {
                 EXPECT_EQ(MakeAccountArrays(kind, e, Mismatch::LeaveZero).amounts[element], c.paymentAmount);
             }

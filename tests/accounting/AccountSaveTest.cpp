@@ -127,7 +127,9 @@ TEST_P(EitherSave, QuestionsComeInOrderAndYesClearsBeforeThePrintOffer) {
         EXPECT_EQ(shown[1].defaultAnswer(), Msg::Yes);
         EXPECT_EQ(emptyAtPrint, another);
         EXPECT_EQ(w->isVisible(), another);
-        if (another) EXPECT_EQ(QApplication::focusWidget(), w->lvRenters());
+        if (another) {
+            EXPECT_EQ(QApplication::focusWidget(), w->lvRenters());
+        }
     }
     EXPECT_EQ(storedCount(table()), 2);
     EXPECT_FALSE(storedRow(table(), key(), payment() ? "P-2" : "S-2").isEmpty());

@@ -276,7 +276,9 @@ TEST_P(EitherWindow, ClearEmptiesEverythingButTheList) {
     for (int b = 0; b < boxCount(); ++b) EXPECT_EQ(w->txtBox(b)->text(), "") << b;
     EXPECT_EQ(w->lblID()->text(), "");
     EXPECT_EQ(w->datBox()->date(), Clock::Now().date());
-    if (payment()) EXPECT_TRUE(w->optBox(0)->isChecked());
+    if (payment()) {
+        EXPECT_TRUE(w->optBox(0)->isChecked());
+    }
     EXPECT_EQ(QApplication::focusWidget(), w->lvRenters());
     EXPECT_EQ(w->lvRenters()->rowCount(), 1);
     EXPECT_TRUE(boxes->empty()) << boxes->texts().join("|").toStdString();

@@ -78,7 +78,9 @@ TEST_F(ReportsTest, EveryReportOpensWithItsFrame) {
             return false;
         };
         EXPECT_TRUE(drawn(layout.pageHeader, c.pageTitle));
-        if (*c.footer) EXPECT_TRUE(drawn(layout.pageFooter, c.footer));
+        if (*c.footer) {
+            EXPECT_TRUE(drawn(layout.pageFooter, c.footer));
+        }
         EXPECT_TRUE(text.contains(QString(c.pageTitle).simplified())) << text.toStdString();
         EXPECT_EQ(text.contains(date), !c.document) << "the lists print the date";
         const int pageLines = c.document ? 0 : *c.footer ? 2 : 1;

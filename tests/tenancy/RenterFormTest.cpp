@@ -178,8 +178,9 @@ TEST_F(RenterForm, EnterWalksTheFormInItsOrder) {
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(nameOf(FocusedField()), nameOf(control(w, s.to)));
-            if (auto* box = qobject_cast<QLineEdit*>(FocusedField()))
+            if (auto* box = qobject_cast<QLineEdit*>(FocusedField())) {
                 EXPECT_EQ(box->hasSelectedText() && box->selectedText() == box->text(), s.selected);
+            }
         }
     }
 }

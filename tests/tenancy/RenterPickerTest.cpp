@@ -48,13 +48,17 @@ TEST_F(RenterPicker, ABuildingChoiceListsItsVacantUnitsAndChoosesTheFirst) {
         EXPECT_EQ(Entries(w->cboBox(5)), (QStringList{u1a, u1b}));
         EXPECT_EQ(w->cboBox(3)->currentText(), "1A");
         EXPECT_EQ(w->cboBox(5)->currentText(), u1a);
-        if (w->lblUID()) EXPECT_EQ(w->lblUID()->text(), u1a);
+        if (w->lblUID()) {
+            EXPECT_EQ(w->lblUID()->text(), u1a);
+        }
 
         // Another unit: the hidden list follows, the building stays.
         w->unitPicker()->selectIndex(1);
         EXPECT_EQ(w->cboBox(5)->currentText(), u1b);
         EXPECT_EQ(w->cboBox(4)->currentText(), maple);
-        if (w->lblUID()) EXPECT_EQ(w->lblUID()->text(), u1b);
+        if (w->lblUID()) {
+            EXPECT_EQ(w->lblUID()->text(), u1b);
+        }
 
         // The second building of the same name lists its own units.
         w->buildingPicker()->selectIndex(2);
@@ -79,7 +83,9 @@ TEST_F(RenterPicker, ABuildingWithoutVacancyWarnsAndEmptiesTheUnitLists) {
         EXPECT_EQ(w->cboBox(3)->count(), 0);
         EXPECT_EQ(w->cboBox(5)->count(), 0);
         EXPECT_TRUE(w->cboBox(3)->currentText().isEmpty());
-        if (w->lblUID()) EXPECT_EQ(w->lblUID()->text(), u1a);  // keeps what it had
+        if (w->lblUID()) {
+            EXPECT_EQ(w->lblUID()->text(), u1a);  // keeps what it had
+        }
     }
 }
 

@@ -167,8 +167,9 @@ void RenterValidation::check(Variant variant, const Failure& c) {
     EXPECT_EQ(boxes->last().title, AppTitle);
     QWidget* want = c.focus(w);
     EXPECT_EQ(FocusedField(), want);
-    if (auto* edit = qobject_cast<QLineEdit*>(want))
+    if (auto* edit = qobject_cast<QLineEdit*>(want)) {
         EXPECT_EQ(edit->hasSelectedText() && edit->selectedText() == edit->text(), c.selected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddRenterValidation, ::testing::ValuesIn(addCases()),
