@@ -1,5 +1,6 @@
 #include "reports/ReportLayouts.h"
 
+#include "reports/OrderReports.h"
 #include "reports/RenterDocuments.h"
 
 #include <functional>
@@ -180,10 +181,10 @@ const std::map<QString, std::function<void(Layout&)>>& builders() {
         {"rptOccupiedUnitsByBuilding", occupiedUnitsByBuilding},
         {"rptVacantUnitsByBuilding", vacantUnitsByBuilding},
         {"rptUnitsByType", unitsByType},
-        {"rptOpenWorkOrder", orders::openWorkOrders},
-        {"rptOpenChangeOrders", orders::openChangeOrders},
-        {"rptWorkOrder", orders::workOrder},
-        {"rptChangeOrder", orders::changeOrder},
+        {"rptOpenWorkOrder", BuildOpenWorkOrdersLayout},
+        {"rptOpenChangeOrders", BuildOpenChangeOrdersLayout},
+        {"rptWorkOrder", BuildWorkOrderLayout},
+        {"rptChangeOrder", BuildChangeOrderLayout},
         {"rptVacantInService", vacantList},
         {"rptVacantOutOfService", vacantList},
         {"rptRenters", renters},

@@ -1,6 +1,6 @@
 // The maintenance reports: the work order and the change order that go to the contractor, and
 // the lists of open work orders and open change orders.
-#include "reports/ReportLayouts.h"
+#include "reports/OrderReports.h"
 
 using namespace rpt;
 
@@ -84,9 +84,7 @@ void orderList(Layout& l, std::initializer_list<ListColumn> columns, std::initia
 
 }  // namespace
 
-namespace orders {
-
-void workOrder(Layout& l) {
+void BuildWorkOrderLayout(Layout& l) {
     Section& d = l.detail;
     d.height = 12759;
     const FontSpec& font = l.reportFont;
@@ -118,7 +116,7 @@ void workOrder(Layout& l) {
 
 // The work order's design one row lower, under the change order's own row, in Arial 9.75 bold
 // whatever the report font; no "Notes" caption, the first writing line full width.
-void changeOrder(Layout& l) {
+void BuildChangeOrderLayout(Layout& l) {
     Section& d = l.detail;
     d.height = 12897;
     const FontSpec font = Arial(9.75, true);
@@ -149,7 +147,7 @@ void changeOrder(Layout& l) {
     l.pageFooter.height = 432;
 }
 
-void openWorkOrders(Layout& l) {
+void BuildOpenWorkOrdersLayout(Layout& l) {
     orderList(l,
               {
                   {"W O Number", 144, 1305, "WorkOrderID", 288, 1152, L, ""},
@@ -165,7 +163,7 @@ void openWorkOrders(Layout& l) {
               {144, 1440, 4320, 5616, 7200, 9792, 11088, 12240, 13392, 14400}, 14256, 14259);
 }
 
-void openChangeOrders(Layout& l) {
+void BuildOpenChangeOrdersLayout(Layout& l) {
     orderList(l,
               {
                   {"C O Number", 144, 1305, "ChangeOrderID", 288, 1155, L, ""},
@@ -182,4 +180,3 @@ void openChangeOrders(Layout& l) {
               {144, 1440, 2736, 5616, 6624, 7920, 10368, 11520, 12528, 13536, 14400}, 14265, 14265);
 }
 
-}  // namespace orders
