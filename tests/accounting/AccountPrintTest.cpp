@@ -20,13 +20,6 @@ using AccountRecord::Kind;
 
 namespace {
 
-// The words of a printed text, with any run of blanks between them.
-QString spaced(const QString& text) {
-    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& w : words) w = QRegularExpression::escape(w);
-    return words.join(QStringLiteral("\\s+"));
-}
-
 // The amount printed after a caption on its line, in cents; -1 when there is none.
 long long amountAfter(const QString& text, const QString& caption) {
     const QRegularExpression re(QStringLiteral("(?:^|\\s)") + spaced(caption) + QStringLiteral("[ ]+(-?\\d+)\\.(\\d\\d)\\b"),
@@ -35,11 +28,6 @@ long long amountAfter(const QString& text, const QString& caption) {
     if (!m.hasMatch()) return -1;
     const long long whole = m.captured(1).toLongLong();
     return whole * 100 + (m.captured(1).startsWith('-') ? -1 : 1) * m.captured(2).toLongLong();
-}
-
-bool printsRow(const QString& text, const QString& caption, const QString& value) {
-    return text.contains(QRegularExpression(QStringLiteral("(?:^|\\s)") + spaced(caption) + QStringLiteral("[ ]+") +
-                                            spaced(value)));
 }
 
 // The charge lines of both documents, down to the sub total.

@@ -2,6 +2,7 @@
 // records and read back from their PDF: every caption with its value, the formats, the company
 // block, and what grows or is cut.
 #include "ReportsFixture.h"
+#include "support/PdfText.h"
 
 #include "platform/Numbers.h"
 #include "reports/ReportFrame.h"
@@ -13,19 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// The words of a printed text, with any run of blanks between them.
-QString spaced(const QString& text) {
-    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& w : words) w = QRegularExpression::escape(w);
-    return words.join(QStringLiteral("\\s+"));
-}
-
-// True when the caption is followed on its line by the value.
-bool printsRow(const QString& text, const QString& caption, const QString& value) {
-    return text.contains(QRegularExpression(QStringLiteral("(?:^|\\s)") + spaced(caption) + QStringLiteral("[ ]+") +
-                                            spaced(value) + QStringLiteral("(?:\\s|$)")));
-}
 
 // The number of the line that holds the text, -1 when none does.
 int lineOf(const QString& text, const QString& part) {

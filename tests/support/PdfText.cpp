@@ -19,3 +19,14 @@ void expectInOrder(const QString& text, const QStringList& patterns) {
         if (m.hasMatch()) from = m.capturedEnd();
     }
 }
+
+QString spaced(const QString& text) {
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& w : words) w = QRegularExpression::escape(w);
+    return words.join(QStringLiteral("\\s+"));
+}
+
+bool printsRow(const QString& text, const QString& caption, const QString& value) {
+    return text.contains(QRegularExpression(QStringLiteral("(?:^|\\s)") + spaced(caption) + QStringLiteral("[ ]+") +
+                                            spaced(value) + QStringLiteral("(?:\\s|$)")));
+}

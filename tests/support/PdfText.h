@@ -11,3 +11,8 @@ QString PdfText(const QString& path, const QStringList& options = {QStringLitera
 // Each regular expression matches the text, each after the one before it; a failure names the
 // expression and shows the whole text.
 void expectInOrder(const QString& text, const QStringList& patterns);
+
+// The words of a printed text as a pattern that takes any run of blanks between them.
+QString spaced(const QString& text);
+// True when the caption is followed on its line by the value, each a whole run of words.
+bool printsRow(const QString& text, const QString& caption, const QString& value);

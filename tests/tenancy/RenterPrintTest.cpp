@@ -21,19 +21,6 @@ using namespace RenterRecord;
 
 namespace {
 
-// The words of a printed text, with any run of blanks between them.
-QString spaced(const QString& text) {
-    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& w : words) w = QRegularExpression::escape(w);
-    return words.join(QStringLiteral("\\s+"));
-}
-
-// True when the caption is followed on its line by the value.
-bool printsRow(const QString& text, const QString& caption, const QString& value) {
-    return text.contains(QRegularExpression(QStringLiteral("(?:^|\\s)") + spaced(caption) + QStringLiteral("[ ]+") +
-                                            spaced(value) + QStringLiteral("(?:\\s|$)")));
-}
-
 struct CaptionValue {
     const char* caption;
     const char* value;
