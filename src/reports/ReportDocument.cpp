@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QVarLengthArray>
@@ -272,22 +273,120 @@ QString ReportDocument::labelText(const Item& item, int page) const {
     return item.text;
 }
 
-void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
+// What a page draws, gathered: its one-line texts by font and colour, each batch drawn as one
+// glyph run, and its rules, drawn as one set of lines. A PDF page then holds a few text objects
+// and one path instead of one for every cell and band.
+class ReportDocument::PageInk {
+public:
+    void addText(const ShapedLine& line, QPointF baseline, const QColor& colour) {
+        for (const QGlyphRun& run : line.runs) {
+            Batch& b = batchFor(run.rawFont(), colour);
+            b.glyphs += run.glyphIndexes();
+            for (const QPointF& at : run.positions()) b.positions << at + baseline;
+        }
+    }
+    void addRule(const QLineF& rule) { rules_.append(rule); }
+    // Draws the texts gathered so far, so that a text drawn on its own comes after them.
+    void drawTexts(QPainter& p) {
+        for (int i = 0; i < used_; ++i) {
+            Batch& b = batches_[i];
+            p.setPen(QPen(b.colour, 0));
+            QGlyphRun run;
+            run.setRawFont(b.font);
+            run.setGlyphIndexes(b.glyphs);
+            run.setPositions(b.positions);
+            p.drawGlyphRun(QPointF(0, 0), run);
+            b.glyphs.clear();
+            b.positions.clear();
+        }
+        used_ = 0;
+    }
+    void draw(QPainter& p) {
+        drawTexts(p);
+        if (rules_.isEmpty()) return;
+        p.setPen(QPen(Qt::black, kPenWidth));
+        p.drawLines(rules_.constData(), int(rules_.size()));
+        rules_.clear();
+    }
+
+private:
+    struct Batch {
+        QRawFont font;
+        QColor colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    Batch& batchFor(const QRawFont& font, const QColor& colour) {
+        for (int i = 0; i < used_; ++i)
+            if (batches_[i].colour == colour && batches_[i].font == font) return batches_[i];
+        if (used_ == batches_.size()) batches_.append(Batch());
+        Batch& b = batches_[used_++];
+        b.font = font;
+        b.colour = colour;
+        return b;
+    }
+    QVarLengthArray<Batch, 8> batches_;
+    int used_ = 0;
+    QVarLengthArray<QLineF, 256> rules_;
+};
+
+const ReportDocument::ShapedLine& ReportDocument::shapedLine(const Prepared& prep, int width,
+                                                             const QString& text) const {
+    LineKey key{prep.metrics, width, text};
+    auto it = lines_.find(key);
+    if (it != lines_.end()) return *it;
+    // Unique texts (identifiers, page numbers) would pile up: the cache starts again when full.
+    constexpr qsizetype kMostLines = 8192;
+    if (lines_.size() >= kMostLines) lines_.clear();
+
+    QString shown = text;
+    const qsizetype lineEnd = shown.indexOf(QLatin1Char('\n'));
+    if (lineEnd >= 0) shown.truncate(lineEnd);
+    ShapedLine line;
+    const auto shape = [&] {
+        QTextLayout layout(shown, prep.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        if (textLine.isValid()) textLine.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        line = ShapedLine();
+        if (!textLine.isValid()) return;
+        line.advance = textLine.horizontalAdvance();
+        // Glyph positions from the baseline, which the layout puts at the line's ascent.
+        const qreal ascent = textLine.ascent();
+        line.runs = layout.glyphRuns();
+        for (QGlyphRun& run : line.runs) {
+            QList<QPointF> at = run.positions();
+            for (QPointF& pos : at) pos.ry() -= ascent;
+            run.setPositions(at);
+        }
+    };
+    shape();
+    if (width >= 0 && line.advance > width) {
+        const QFontMetricsF& fm = metrics_[prep.metrics];
+        qsizetype n = shown.size();
+        while (n > 0 && fm.horizontalAdvance(shown.left(n)) > width) --n;
+        shown.truncate(n);
+        shape();
+    }
+    return *lines_.insert(std::move(key), std::move(line));
+}
+
+void ReportDocument::paintBand(QPainter& p, const Band& band, int page, PageInk& ink) const {
     const int top = band.top;
     const QList<Prepared>& items = prepared(*band.section);
     // Growing items grow, and what stands under them moves down.
     const Flow flow = band.grow > 0 ? flowOf(*band.section, band.row) : Flow();
-    // Rules are drawn together at the end, and the pen and font change only when they differ:
-    // a list of thousands of rows is mostly the same few strokes and texts.
-    QVarLengthArray<QLineF, 32> rules;
     int currentFont = -1;
-    QColor currentColour;
     for (int index = 0; index < items.size(); ++index) {
         const Prepared& prep = items[index];
         const Item& item = *prep.item;
         const int y = top + item.top + flow.shift.value(index);
         if (item.kind == Item::Kind::Rule) {
-            rules.append(QLineF(item.left, y, item.left + item.width, y + item.height + flow.stretch.value(index)));
+            ink.addRule(QLineF(item.left, y, item.left + item.width, y + item.height + flow.stretch.value(index)));
             continue;
         }
         QString text;
@@ -304,44 +403,34 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
         case Item::Kind::Rule: break;
         }
         if (text.isEmpty()) continue;
-        if (prep.metrics != currentFont) {
-            p.setFont(prep.font);
-            currentFont = prep.metrics;
-        }
-        if (item.colour != currentColour) {
-            p.setPen(QPen(item.colour, 0));
-            currentColour = item.colour;
-        }
         const QFontMetricsF& fm = metrics_[prep.metrics];
-        if (item.grows) {
-            const int flags = Qt::TextWordWrap | (item.align == Align::Centre  ? Qt::AlignHCenter
-                                                  : item.align == Align::Right ? Qt::AlignRight
-                                                                               : Qt::AlignLeft);
-            p.drawText(QRectF(item.left, y, item.width, item.height + flow.grow.value(index)), flags, text);
+        if (item.grows || item.wraps) {
+            // Drawn at once, after what was gathered before it, so texts keep their order.
+            ink.drawTexts(p);
+            if (prep.metrics != currentFont) {
+                p.setFont(prep.font);
+                currentFont = prep.metrics;
+            }
+            p.setPen(QPen(item.colour, 0));
+            if (item.grows) {
+                const int flags = Qt::TextWordWrap | (item.align == Align::Centre  ? Qt::AlignHCenter
+                                                      : item.align == Align::Right ? Qt::AlignRight
+                                                                                   : Qt::AlignLeft);
+                p.drawText(QRectF(item.left, y, item.width, item.height + flow.grow.value(index)), flags, text);
+            } else {
+                drawInBox(p, prep.font, QRectF(item.left, y, item.width, item.height), item.align, text);
+            }
             continue;
         }
-        if (item.wraps) {
-            drawInBox(p, prep.font, QRectF(item.left, y, item.width, item.height), item.align, text);
-            continue;
-        }
-        // One line, cut at the item's right edge.
-        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-        if (lineEnd >= 0) text.truncate(lineEnd);
-        qreal advance = fm.horizontalAdvance(text);
-        if (advance > item.width) {
-            int n = int(text.size());
-            while (n > 0 && fm.horizontalAdvance(text.left(n)) > item.width) --n;
-            text.truncate(n);
-            advance = fm.horizontalAdvance(text);
-        }
+        // One line, cut at the item's right edge. A page number or page count prints whole,
+        // spreading past its box about the box's alignment when it is wider.
+        const bool pageCode = item.kind == Item::Kind::Label &&
+                              (item.text == QLatin1String("%p") || item.text == QLatin1String("%P"));
+        const ShapedLine& line = shapedLine(prep, pageCode ? -1 : item.width, text);
         qreal x = item.left;
-        if (item.align == Align::Centre) x += (item.width - advance) / 2;
-        if (item.align == Align::Right) x += item.width - advance;
-        p.drawText(QPointF(x, y + fm.ascent()), text);
-    }
-    if (!rules.isEmpty()) {
-        p.setPen(QPen(Qt::black, kPenWidth));
-        p.drawLines(rules.constData(), int(rules.size()));
+        if (item.align == Align::Centre) x += (item.width - line.advance) / 2;
+        if (item.align == Align::Right) x += item.width - line.advance;
+        ink.addText(line, QPointF(x, y + fm.ascent()), item.colour);
     }
 }
 
@@ -349,15 +438,17 @@ void ReportDocument::paintPage(QPainter& p, int page) const {
     if (page < 0 || page >= pageCount()) return;
     const rpt::Layout& l = *layout_;
     const int printable = int(paperSize().height()) - l.marginTop - l.marginBottom;
+    PageInk ink;
     p.save();
     p.translate(l.marginLeft, l.marginTop);
-    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, {}}, page);
-    for (const Band& band : pages_[page]) paintBand(p, band, page);
-    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, {}}, page);
+    paintBand(p, {&l.pageHeader, rows_.rowCount() > 0 ? 0 : -1, -1, 0, {}}, page, ink);
+    for (const Band& band : pages_[page]) paintBand(p, band, page, ink);
+    paintBand(p, {&l.pageFooter, -1, -1, printable - l.pageFooter.height, {}}, page, ink);
+    ink.draw(p);
     p.restore();
 }
 
-void ReportDocument::writePdf(QIODevice* device, const QString& title) const {
+bool ReportDocument::writePdf(QIODevice* device, const QString& title, const Progress& progress) const {
 #ifdef __GLIBC__
     // The PDF writer compresses each page through buffers of a few hundred kilobytes; kept in the
     // heap rather than mapped and trimmed for every page, a long report writes in half the time.
@@ -380,11 +471,48 @@ void ReportDocument::writePdf(QIODevice* device, const QString& title) const {
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0) writer.newPage();
         paintPage(p, i);
+        if (progress && !progress(i + 1, pageCount())) {
+            p.end();
+            return false;
+        }
     }
     if (!p.end()) throw RunError(ErrNo::PathFileAccess);
+    return true;
 }
 
-void ReportDocument::print(QPrinter& printer) const {
+QList<int> ReportDocument::printedPages(const QPrinter& printer, int currentPage) const {
+    QList<int> pages;
+    switch (printer.printRange()) {
+    case QPrinter::CurrentPage:
+        if (currentPage >= 0 && currentPage < pageCount()) pages << currentPage;
+        break;
+    case QPrinter::PageRange:
+        if (!printer.pageRanges().isEmpty()) {
+            for (int i = 0; i < pageCount(); ++i)
+                if (printer.pageRanges().contains(i + 1)) pages << i;
+            break;
+        }
+        [[fallthrough]];
+    case QPrinter::AllPages:
+    case QPrinter::Selection:
+        for (int i = 0; i < pageCount(); ++i) pages << i;
+        break;
+    }
+    // Copies the printer does not make itself are printed here, whole documents in turn when
+    // collated, each page so many times in a row when not.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    if (copies == 1) return pages;
+    QList<int> sheets;
+    if (printer.collateCopies()) {
+        for (int c = 0; c < copies; ++c) sheets += pages;
+    } else {
+        for (int page : pages) sheets.insert(sheets.size(), copies, page);
+    }
+    return sheets;
+}
+
+bool ReportDocument::print(QPrinter& printer, int currentPage, const Progress& progress) const {
+    const QList<int> pages = printedPages(printer, currentPage);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(layout_->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -395,12 +523,18 @@ void ReportDocument::print(QPrinter& printer) const {
     const double printableTwips = printer.pageLayout().paintRectPixels(printer.resolution()).width() / perTwip;
     const double needed = layout_->width + layout_->marginLeft + layout_->marginRight;
     const double fit = printableTwips > 0 && printableTwips < needed ? printableTwips / needed : 1.0;
-    for (int i = 0; i < pageCount(); ++i) {
+    for (int i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) throw RunError(ErrNo::PrinterError);
         p.save();
         p.scale(perTwip * fit, perTwip * fit);
-        paintPage(p, i);
+        paintPage(p, pages[i]);
         p.restore();
+        if (progress && !progress(i + 1, int(pages.size()))) {
+            printer.abort();
+            p.end();
+            return false;
+        }
     }
     if (!p.end() || printer.printerState() == QPrinter::Error) throw RunError(ErrNo::PrinterError);
+    return true;
 }

@@ -5,10 +5,12 @@
 
 #include <QDate>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -24,8 +26,16 @@ QString ReportValueText(const QVariant& value, const QString& format);
 // A layout filled with rows and laid out in pages (US Letter) before anything is painted, so
 // that every page knows the page count. A detail row prints whole; a group header is never left
 // alone at a page foot. One painting code serves the preview, a printer and a PDF file.
+//
+// A long job reports each page it has finished and stops when told to:
+//
+//   document.writePdf(&file, title, [&](int done, int total) { bar.setValue(done); return !cancelled; });
 class ReportDocument {
 public:
+    // Called after each page with the pages done and the pages of the whole job; answering false
+    // stops the job.
+    using Progress = std::function<bool(int done, int total)>;
+
     ReportDocument(std::shared_ptr<const rpt::Layout> layout, ReportRows rows, QString title, QDate today);
 
     const rpt::Layout& layout() const { return *layout_; }
@@ -37,11 +47,17 @@ public:
     // Paints one page (0-based) on a painter whose unit is the twip, with the paper's top-left
     // corner at the origin.
     void paintPage(QPainter& painter, int page) const;
-    // Writes every page as PDF to the device, the document titled `title`. Raises 75 on failure.
-    void writePdf(QIODevice* device, const QString& title) const;
-    // Prints every page; a printer that cannot start the job raises 482. A printable width
-    // narrower than the report scales it down.
-    void print(QPrinter& printer) const;
+    // Writes every page as PDF to the device, the document titled `title`. Raises 75 on failure;
+    // answers false when the progress stopped it.
+    bool writePdf(QIODevice* device, const QString& title, const Progress& progress = {}) const;
+    // Prints the pages the printer's settings choose: all, a range of pages, or the current page
+    // (0-based), as many copies as asked, collated or not, where the printer does not make the
+    // copies itself. A printer that cannot start or go on with the job raises 482. A printable
+    // width narrower than the report scales it down. Answers false when the progress stopped it,
+    // the job aborted.
+    bool print(QPrinter& printer, int currentPage = 0, const Progress& progress = {}) const;
+    // The pages (0-based) the printer's settings choose, in the order they print.
+    QList<int> printedPages(const QPrinter& printer, int currentPage) const;
 
 private:
     struct Band {
@@ -66,12 +82,27 @@ private:
         int total = 0;                    // what the section grows by
     };
 
+    // One line of text shaped once: its glyphs on the baseline from its left end, and its advance.
+    struct ShapedLine {
+        QList<QGlyphRun> runs;
+        qreal advance = 0;
+    };
+    struct LineKey {
+        int metrics;
+        int width;  // the width it is cut at; -1 when it prints whole
+        QString text;
+        bool operator==(const LineKey&) const = default;
+        friend size_t qHash(const LineKey& k, size_t seed = 0) { return qHashMulti(seed, k.metrics, k.width, k.text); }
+    };
+    class PageInk;
+
     void paginate();
     Flow flowOf(const rpt::Section& section, int row) const;
     int growOf(const rpt::Section& section, int row) const { return flowOf(section, row).total; }
     const QList<Prepared>& prepared(const rpt::Section& section) const;
     QString labelText(const rpt::Item& item, int page) const;
-    void paintBand(QPainter& p, const Band& band, int page) const;
+    const ShapedLine& shapedLine(const Prepared& prep, int width, const QString& text) const;
+    void paintBand(QPainter& p, const Band& band, int page, PageInk& ink) const;
 
     std::shared_ptr<const rpt::Layout> layout_;
     ReportRows rows_;
@@ -81,4 +112,5 @@ private:
     mutable QHash<const rpt::Section*, QList<Prepared>> prepared_;
     mutable QList<QFontMetricsF> metrics_;
     mutable QHash<QString, int> metricsIndex_;
+    mutable QHash<LineKey, ShapedLine> lines_;
 };

@@ -102,6 +102,23 @@ const QList<ReportCommand> kCommands = {
 const QSet<QString> kDateColumns = {"invoicedate", "paydate",    "startdate",   "wodate",    "dob",
                                     "moveindate",  "lastpaydate", "closedate", "origwodate"};
 
+// Equal texts of one column share one string: a long list repeats a few values ("YES", a
+// building, a unit type) row after row. A column whose texts all differ (identifiers) stops
+// being looked at once it has shown that many.
+class SharedTexts {
+public:
+    QString share(const QString& text) {
+        const auto it = texts_.constFind(text);
+        if (it != texts_.cend()) return *it;
+        if (texts_.size() < kMostTexts) texts_.insert(text);
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kMostTexts = 1024;
+    QSet<QString> texts_;
+};
+
 }  // namespace
 
 // ---- rows ----------------------------------------------------------------------------------
@@ -191,14 +208,16 @@ void DataReportEnvironment::run(const QString& name, const QString& identifier) 
             columns << st.columnName(i);
             isDate << kDateColumns.contains(columns.last().toLower());
         }
+        QList<SharedTexts> texts(columns.size());
         while (st.step()) {
             QVariantList row;
             row.reserve(columns.size());
             for (int i = 0; i < columns.size(); ++i) {
                 QVariant v = st.column(i);
-                if (isDate[i] && v.typeId() == QMetaType::QString) {
-                    const QDate d = QDate::fromString(v.toString(), Qt::ISODate);
+                if (v.typeId() == QMetaType::QString) {
+                    const QDate d = isDate[i] ? QDate::fromString(v.toString(), Qt::ISODate) : QDate();
                     if (d.isValid()) v = d;
+                    else v = texts[i].share(v.toString());
                 }
                 row << std::move(v);
             }

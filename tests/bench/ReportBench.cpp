@@ -1,6 +1,7 @@
-// Benchmarks of the reports: 10,000 contractors and 10,000 units in 20 buildings, each run by
-// its command and written to PDF, next to the raw query of the same rows; then the peak memory
-// of each, measured in a fresh process. Run by hand, off screen:
+// Benchmarks of the reports: 10,000 contractors, and 10,000 and 100,000 units in 20 buildings,
+// each run by its command and written to PDF, next to the raw query of the same rows; then the
+// peak memory of each, measured in a fresh process. The PDF cases count the pages and the CPU
+// time (user and system) of the export per page. Run by hand, off screen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_reports
 #include "BenchFolder.h"
 #include "BenchMeasures.h"
@@ -10,6 +11,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportWindow.h"
+#include "reports/Reports.h"
 #include "reports/dataReport.h"
 #include "store/SqlCipher.h"
 #include "kit/modGlobal.h"
@@ -17,22 +19,29 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kRows = 10000;
+constexpr int kManyUnits = 100000;
 
-// One application folder for the whole run: a new database with the contractors and units.
+// An application folder: a new database with 10,000 contractors and `units` units in 20
+// buildings.
 struct Folder {
     QTemporaryDir dir;
-    Folder() {
+    explicit Folder(int units) {
         sql::Database db = NewBenchDatabase(dir);
         sql::Transaction tx(db);
         for (int n = 1; n <= kRows; ++n)
@@ -44,7 +53,7 @@ struct Folder {
         for (int b = 1; b <= 20; ++b)
             db.exec("INSERT INTO tblBuildings (BuildingID, Building) VALUES (?, ?)",
                     {QStringLiteral("B-%1").arg(b), QStringLiteral("Building %1").arg(b)});
-        for (int n = 1; n <= kRows; ++n) {
+        for (int n = 1; n <= units; ++n) {
             const int b = 1 + n % 20;
             db.exec("INSERT INTO tblUnits (UnitID, Building, BuildingID, UnitType, Unit, SqFeet, BR, Baths, Levels,"
                     " RentRate, Deposit, Vacant, InService, Pets, Fenced, Renter)"
@@ -54,13 +63,25 @@ struct Folder {
         }
         tx.commit();
         db.close();
-        UseBenchFolder(dir.path(), false);
+        // The reports' window icon, which the openers load.
+        QDir(dir.path()).mkpath(QStringLiteral("images"));
+        QFile::copy(QStringLiteral(TENVORA_BUILD_APP_DIR "/images/velmora.ico"), dir.filePath("images/velmora.ico"));
     }
 };
 
-Folder& folder() {
-    static Folder f;
-    return f;
+// The folder with that many units, made on first use; the program's state points at it, the
+// data environment connected to its database.
+Folder& folder(int units = kRows) {
+    static std::map<int, std::unique_ptr<Folder>> made;
+    static int current = 0;
+    std::unique_ptr<Folder>& f = made[units];
+    if (!f) f = std::make_unique<Folder>(units);
+    if (current != units) {
+        dataReport.reset();
+        UseBenchFolder(f->dir.path(), false);
+        current = units;
+    }
+    return *f;
 }
 
 // The raw query of the same rows through a second connection, every row held in memory.
@@ -70,17 +91,24 @@ int rawQuery(const char* sql) {
     return db.query(sql).rowCount();
 }
 
+struct Written {
+    qint64 bytes = 0;
+    int pages = 0;
+    double exportCpuMs = 0;  // the export alone, without the command and the page layout
+};
+
 // The report as Export PDF makes it: its command run, laid out in pages, and written whole to
 // a file through a temporary file.
-qint64 reportToPdf(const QString& report) {
+Written reportToPdf(const QString& report) {
     const ReportFrame& frame = FindReportFrame(report);
     DataReport().run(frame.command);
     ReportWindow window(std::make_unique<ReportDocument>(ReportLayoutOf(report), DataReport().recordset(frame.command),
                                                          CompanySettings.Business, QDate::currentDate()),
                         ReportCaption(frame));
     const QString path = Files::AppPath(QStringLiteral("bench.pdf"));
+    const double start = cpuMs();
     window.exportPdf(path);
-    return QFileInfo(path).size();
+    return {QFileInfo(path).size(), window.pageCount(), cpuMs() - start};
 }
 
 void BM_RawContractorQuery(benchmark::State& state) {
@@ -91,11 +119,22 @@ void BM_RawContractorQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_RawContractorQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// A report written to PDF: its size, its pages and the export's CPU time per page (the median).
+void timeReportToPdf(benchmark::State& state, const QString& report) {
+    Written written;
+    std::vector<double> perPage;
+    for (auto _ : state) {
+        written = reportToPdf(report);
+        perPage.push_back(written.exportCpuMs / std::max(1, written.pages));
+    }
+    state.counters["bytes"] = double(written.bytes);
+    state.counters["pages"] = written.pages;
+    state.counters["cpu_ms_per_page"] = median(perPage);
+}
+
 void BM_ContractorListToPdf(benchmark::State& state) {
     folder();
-    qint64 bytes = 0;
-    for (auto _ : state) bytes = reportToPdf("rptContractor");
-    state.counters["bytes"] = double(bytes);
+    timeReportToPdf(state, "rptContractor");
 }
 BENCHMARK(BM_ContractorListToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -108,38 +147,58 @@ void BM_RawUnitQuery(benchmark::State& state) {
 BENCHMARK(BM_RawUnitQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_UnitsByBuildingToPdf(benchmark::State& state) {
-    folder();
-    qint64 bytes = 0;
-    for (auto _ : state) bytes = reportToPdf("rptUnitsByBuilding");
-    state.counters["bytes"] = double(bytes);
+    folder(int(state.range(0)));
+    timeReportToPdf(state, "rptUnitsByBuilding");
 }
-BENCHMARK(BM_UnitsByBuildingToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UnitsByBuildingToPdf)->Arg(kRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UnitsByBuildingToPdf)->Arg(kManyUnits)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report as the user exports it: opened by its opener (the preview shown and its first page
+// painted), then exported from the preview.
+void openAndExport(const QString& report) {
+    if (!OpenListReport(report)) throw std::runtime_error("the report did not open");
+    ReportWindow* window = OpenReportWindow(report);
+    QApplication::processEvents();
+    (void)window->grab();
+    window->exportPdf(Files::AppPath(QStringLiteral("bench.pdf")));
+}
 
 int measureInThisProcess(const QString& subject, const QString& path) {
     UseBenchFolder(path, false);
     rawQuery("SELECT ContractorID FROM tblContractors WHERE 0");  // libraries loaded, file read once
-    reportToPdf("rptVacantInService");                             // fonts and the PDF writer loaded
+    openAndExport("rptBuildings");                                 // fonts and the PDF writer loaded
     const long base = statusKb("VmRSS:");
     resetPeak();
     if (subject == QLatin1String("raw-contractors")) rawQuery("SELECT * FROM tblContractors");
     else if (subject == QLatin1String("raw-units")) rawQuery("SELECT * FROM tblUnits");
-    else if (subject == QLatin1String("pdf-contractors")) reportToPdf("rptContractor");
-    else reportToPdf("rptUnitsByBuilding");
-    std::printf("%ld\n", statusKb("VmHWM:") - base);
+    else if (subject == QLatin1String("pdf-contractors")) openAndExport("rptContractor");
+    else openAndExport("rptUnitsByBuilding");
+    std::printf("%ld %ld\n", statusKb("VmHWM:") - base, statusKb("VmHWM:"));
+    ReleaseAllReports();
     return 0;
 }
 
 void reportPeaks(const char* self) {
-    std::printf("\nPeak memory above the process with its libraries loaded, each in a fresh process (MiB):\n");
-    const char* subjects[][2] = {{"raw-contractors", "raw query, 10,000 contractors held"},
-                                 {"pdf-contractors", "rptContractor, 10,000 rows to PDF"},
-                                 {"raw-units", "raw query, 10,000 units held"},
-                                 {"pdf-units", "rptUnitsByBuilding, 10,000 units to PDF"}};
+    std::printf("\nPeak memory, each in a fresh process (MiB): above the process with its libraries loaded,"
+                " and the whole process:\n");
+    const struct {
+        const char* subject;
+        int units;
+        const char* label;
+    } subjects[] = {{"raw-contractors", kRows, "raw query, 10,000 contractors held"},
+                    {"pdf-contractors", kRows, "rptContractor, 10,000 rows to PDF"},
+                    {"raw-units", kRows, "raw query, 10,000 units held"},
+                    {"pdf-units", kRows, "rptUnitsByBuilding, 10,000 units to PDF"},
+                    {"raw-units", kManyUnits, "raw query, 100,000 units held"},
+                    {"pdf-units", kManyUnits, "rptUnitsByBuilding, 100,000 units to PDF"}};
     for (const auto& s : subjects) {
         QProcess p;
-        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--measure=%1").arg(s[0]), folder().dir.path()});
-        p.waitForFinished(300000);
-        std::printf("  %-44s peak %6.1f\n", s[1], p.readAllStandardOutput().trimmed().toDouble() / 1024.0);
+        p.start(QString::fromLocal8Bit(self),
+                {QStringLiteral("--measure=%1").arg(s.subject), folder(s.units).dir.path()});
+        p.waitForFinished(600000);
+        const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
+        std::printf("  %-44s peak %6.1f   process %6.1f\n", s.label, kb.value(0).toDouble() / 1024.0,
+                    kb.value(1).toDouble() / 1024.0);
     }
 }
 
