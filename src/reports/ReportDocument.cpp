@@ -142,7 +142,9 @@ const QList<ReportDocument::Prepared>& ReportDocument::prepared(const Section& s
     if (it != prepared_.end()) return *it;
     QList<Prepared> list;
     for (const Item& item : section.items) {
-        Prepared p{&item, item.font.font(), -1, -1};
+        const bool pageCode = item.kind == Item::Kind::Label &&
+                              (item.text == QLatin1String("%p") || item.text == QLatin1String("%P"));
+        Prepared p{&item, item.font.font(), -1, -1, pageCode};
         if (item.kind != Item::Kind::Rule) {
             const QString key = p.font.key();
             auto m = metricsIndex_.find(key);
@@ -380,6 +382,23 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page, PageInk&
     const QList<Prepared>& items = prepared(*band.section);
     // Growing items grow, and what stands under them moves down.
     const Flow flow = band.grow > 0 ? flowOf(*band.section, band.row) : Flow();
+    // A page number or page count prints whole: wider than its box, the box widens to the right
+    // and what follows it on its line moves right as far ("Page 1000 of 5888").
+    struct Widened {
+        int top, left, by;
+    };
+    QVarLengthArray<Widened, 4> widened;
+    for (const Prepared& prep : items) {
+        if (!prep.pageCode) continue;
+        const int by = int(std::ceil(shapedLine(prep, -1, labelText(*prep.item, page)).advance)) - prep.item->width;
+        if (by > 0) widened.append({prep.item->top, prep.item->left, by});
+    }
+    const auto pushed = [&widened](const Item& item) {
+        int by = 0;
+        for (const Widened& w : widened)
+            if (w.top == item.top && w.left < item.left) by += w.by;
+        return by;
+    };
     int currentFont = -1;
     for (int index = 0; index < items.size(); ++index) {
         const Prepared& prep = items[index];
@@ -422,14 +441,13 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page, PageInk&
             }
             continue;
         }
-        // One line, cut at the item's right edge. A page number or page count prints whole,
-        // spreading past its box about the box's alignment when it is wider.
-        const bool pageCode = item.kind == Item::Kind::Label &&
-                              (item.text == QLatin1String("%p") || item.text == QLatin1String("%P"));
-        const ShapedLine& line = shapedLine(prep, pageCode ? -1 : item.width, text);
-        qreal x = item.left;
-        if (item.align == Align::Centre) x += (item.width - line.advance) / 2;
-        if (item.align == Align::Right) x += item.width - line.advance;
+        // One line, cut at the item's right edge; a page number or count whole, in its box
+        // widened as far as it needs.
+        const ShapedLine& line = shapedLine(prep, prep.pageCode ? -1 : item.width, text);
+        const qreal width = std::max<qreal>(item.width, prep.pageCode ? std::ceil(line.advance) : 0);
+        qreal x = item.left + (widened.isEmpty() ? 0 : pushed(item));
+        if (item.align == Align::Centre) x += (width - line.advance) / 2;
+        if (item.align == Align::Right) x += width - line.advance;
         ink.addText(line, QPointF(x, y + fm.ascent()), item.colour);
     }
 }

@@ -70,8 +70,9 @@ private:
     struct Prepared {
         const rpt::Item* item;
         QFont font;
-        int metrics;  // index into metrics_
-        int column;   // bound column, -1 when none
+        int metrics;    // index into metrics_
+        int column;     // bound column, -1 when none
+        bool pageCode;  // "%p" or "%P": prints whole
     };
 
     // How a section's items stand for one row: what each growing item grows by, and how far each

@@ -13,17 +13,72 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 const int kZooms[] = {50, 75, 100, 125, 150, 200};
-constexpr int kPaperGap = 12;  // pixels of workspace around the paper
+constexpr int kPaperGap = 12;     // pixels of workspace around the paper
+constexpr int kWheelNotch = 120;  // the wheel's one step, in eighths of a degree
+
+ReportWindow::PrinterSource& printerSource() {
+    static ReportWindow::PrinterSource source;
+    return source;
+}
+
+// The system's default printer; the printer error when the system has none.
+std::unique_ptr<QPrinter> systemPrinter() {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) throw RunError(ErrNo::PrinterError);
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+// The progress of a long print or export: a dialog with the pages done of the job's pages and
+// Cancel, shown once the job has run `delay` milliseconds; while it shows, the events run after
+// every page, so that the program keeps answering, and it takes every input until the job ends.
+class JobProgress {
+public:
+    // `label` takes the pages done and the job's pages: "%1 of %2 pages written".
+    JobProgress(QWidget* parent, const QString& title, QString label, int delay)
+        : dialog_(parent), label_(std::move(label)) {
+        dialog_.setObjectName(QStringLiteral("dlgProgress"));
+        dialog_.setWindowTitle(title);
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setMinimumDuration(delay);
+    }
+    ~JobProgress() { dialog_.hide(); }
+    JobProgress(const JobProgress&) = delete;
+    JobProgress& operator=(const JobProgress&) = delete;
+
+    // The document's progress: answers false once the user has cancelled.
+    ReportDocument::Progress callback() {
+        return [this](int done, int total) {
+            if (dialog_.maximum() != total) {
+                dialog_.setRange(0, total);
+                dialog_.setValue(0);  // the dialog's clock starts
+            }
+            dialog_.setLabelText(label_.arg(done).arg(total));
+            dialog_.setValue(done);
+            return !dialog_.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+    QString label_;
+};
+
 }  // namespace
 
 // ---- the page view -------------------------------------------------------------------------
@@ -75,6 +130,10 @@ void ReportPageView::paintEvent(QPaintEvent*) {
 
 // ---- the window ----------------------------------------------------------------------------
 
+void ReportWindow::setPrinterSource(PrinterSource source) {
+    printerSource() = std::move(source);
+}
+
 ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QString& caption, QWidget* parent)
     : QWidget(parent), document_(std::move(document)) {
     setObjectName(document_->layout().name);
@@ -92,13 +151,43 @@ ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QStri
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
     for (int z : kZooms) cboZoom_->addItem(QStringLiteral("%1%").arg(z), z);
     zoomLabel->setBuddy(cboZoom_);
+
+    // The page buttons carry no access key: the letters stay with the main window's menus.
+    const auto pageButton = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setAccessibleName(tip);
+        b->setAutoRaise(true);
+        return b;
+    };
+    cmdFirst_ = pageButton("cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("First page"));
+    cmdPrevious_ = pageButton("cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous page"));
+    cmdNext_ = pageButton("cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Next page"));
+    cmdLast_ = pageButton("cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Last page"));
+    auto* pageLabel = new QLabel(QStringLiteral("Pa&ge:"), this);
+    txtPage_ = new QSpinBox(this);
+    txtPage_->setObjectName(QStringLiteral("txtPage"));
+    txtPage_->setRange(1, std::max(1, pageCount()));
+    txtPage_->setKeyboardTracking(false);  // the page typed is shown on Enter, not digit by digit
+    txtPage_->setToolTip(QStringLiteral("Go to the page typed"));
+    pageLabel->setBuddy(txtPage_);
     lblPage_ = new QLabel(this);
     lblPage_->setObjectName(QStringLiteral("lblPage"));
+
     bar->addWidget(cmdPrint_);
     bar->addWidget(cmdExportPdf_);
     bar->addSpacing(12);
     bar->addWidget(zoomLabel);
     bar->addWidget(cboZoom_);
+    bar->addSpacing(12);
+    bar->addWidget(cmdFirst_);
+    bar->addWidget(cmdPrevious_);
+    bar->addWidget(pageLabel);
+    bar->addWidget(txtPage_);
+    bar->addWidget(cmdNext_);
+    bar->addWidget(cmdLast_);
     bar->addSpacing(12);
     bar->addWidget(lblPage_);
     bar->addStretch(1);
@@ -109,6 +198,7 @@ ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QStri
     scroll_->setWidget(view_);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setFocusProxy(view_);
+    scroll_->viewport()->installEventFilter(this);
     column->addWidget(scroll_, 1);
     setFocusProxy(view_);
 
@@ -118,18 +208,34 @@ ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QStri
             [this] { view_->setZoom(cboZoom_->currentData().toInt()); });
     connect(cmdPrint_, &QPushButton::clicked, this, &ReportWindow::print);
     connect(cmdExportPdf_, &QPushButton::clicked, this, &ReportWindow::askExportPdf);
+    connect(cmdFirst_, &QToolButton::clicked, this, [this] { showPage(0); });
+    connect(cmdPrevious_, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
+    connect(cmdNext_, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
+    connect(cmdLast_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    connect(txtPage_, &QSpinBox::valueChanged, this, [this](int number) { showPage(number - 1); });
 
-    // The page keys turn the pages wherever the focus is inside the window.
-    auto* next = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    next->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(next, &QShortcut::activated, this, [this] { showPage(currentPage() + 1); });
-    auto* previous = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    previous->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(previous, &QShortcut::activated, this, [this] { showPage(currentPage() - 1); });
+    // The page keys turn the pages wherever the focus is inside the window; in the page box,
+    // Home and End move in the number typed.
+    const struct {
+        QKeySequence keys;
+        std::function<int()> page;
+    } keys[] = {
+        {QKeySequence(Qt::Key_PageDown), [this] { return currentPage() + 1; }},
+        {QKeySequence(Qt::Key_PageUp), [this] { return currentPage() - 1; }},
+        {QKeySequence(Qt::Key_Home), [] { return 0; }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), [] { return 0; }},
+        {QKeySequence(Qt::Key_End), [this] { return pageCount() - 1; }},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { return pageCount() - 1; }},
+    };
+    for (const auto& k : keys) {
+        auto* shortcut = new QShortcut(k.keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, page = k.page] { showPage(page()); });
+    }
 
     const QSize paper = view_->sizeHint();
     resize(std::min(paper.width() + 40, 1000), 640);
-    updatePageLabel();
+    updatePageControls();
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -139,25 +245,62 @@ int ReportWindow::currentPage() const {
 }
 
 void ReportWindow::showPage(int page) {
-    view_->setPage(page);
-    scroll_->verticalScrollBar()->setValue(0);
-    updatePageLabel();
+    showPage(page, At::Top);
 }
 
-void ReportWindow::updatePageLabel() {
-    lblPage_->setText(QStringLiteral("Page %1 of %2").arg(currentPage() + 1).arg(pageCount()));
+void ReportWindow::showPage(int page, At at) {
+    view_->setPage(page);
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(at == At::Top ? bar->minimum() : bar->maximum());
+    wheelPast_ = 0;
+    updatePageControls();
+}
+
+void ReportWindow::updatePageControls() {
+    const int page = currentPage();
+    lblPage_->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()));
+    {
+        const QSignalBlocker quiet(txtPage_);
+        txtPage_->setValue(page + 1);
+    }
+    cmdFirst_->setEnabled(page > 0);
+    cmdPrevious_->setEnabled(page > 0);
+    cmdNext_->setEnabled(page < pageCount() - 1);
+    cmdLast_->setEnabled(page < pageCount() - 1);
+}
+
+// The wheel scrolls the page; turned on a whole step past its foot it shows the next page from
+// the top, past its top the previous page from the foot.
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != scroll_->viewport() || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const int turn = wheel->angleDelta().y();
+    const QScrollBar* bar = scroll_->verticalScrollBar();
+    const bool pastFoot = turn < 0 && bar->value() >= bar->maximum() && currentPage() < pageCount() - 1;
+    const bool pastTop = turn > 0 && bar->value() <= bar->minimum() && currentPage() > 0;
+    if (!pastFoot && !pastTop) {
+        wheelPast_ = 0;
+        return false;
+    }
+    if ((wheelPast_ < 0) != (turn < 0)) wheelPast_ = 0;
+    wheelPast_ += turn;
+    if (wheelPast_ <= -kWheelNotch) showPage(currentPage() + 1, At::Top);
+    else if (wheelPast_ >= kWheelNotch) showPage(currentPage() - 1, At::Foot);
+    return true;
 }
 
 void ReportWindow::print() {
     TrapErrors(
         [this] {
-            if (QPrinterInfo::availablePrinterNames().isEmpty()) throw RunError(ErrNo::PrinterError);
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setDocName(windowTitle());
-            QPrintDialog dialog(&printer, this);
+            std::unique_ptr<QPrinter> printer = printerSource() ? printerSource()() : systemPrinter();
+            printer->setDocName(windowTitle());
+            QPrintDialog dialog(printer.get(), this);
             dialog.setMinMax(1, pageCount());
+            dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
             if (dialog.exec() != QDialog::Accepted) return;
-            document_->print(printer);
+            JobProgress progress(window(), QStringLiteral("Print"), QStringLiteral("%1 of %2 pages printed"),
+                                 progressDelay_);
+            document_->print(*printer, currentPage(), progress.callback());
         },
         &ShowPrintErrorBox);
 }
@@ -179,13 +322,22 @@ void ReportWindow::askExportPdf() {
     TrapErrors([&] { exportPdf(path); }, &ShowErrorBox);
 }
 
-void ReportWindow::exportPdf(const QString& path) const {
+bool ReportWindow::exportPdf(const QString& path) const {
+    const auto failed = [&path] {
+        return RunError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(path));
+    };
+    // The pages go to a temporary file beside the target, which takes the target's name at the
+    // end; a cancel or a failure removes it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RunError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(path));
+    if (!file.open(QIODevice::WriteOnly)) throw failed();
     // Renter documents hold personal data: the file is its owner's alone.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    document_->writePdf(&file, windowTitle());
-    if (!file.commit())
-        throw RunError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(path));
+    JobProgress progress(window(), QStringLiteral("Export PDF"), QStringLiteral("%1 of %2 pages written"),
+                         progressDelay_);
+    if (!document_->writePdf(&file, windowTitle(), progress.callback())) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) throw failed();
+    return true;
 }

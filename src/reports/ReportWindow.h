@@ -3,12 +3,16 @@
 #include "reports/ReportDocument.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
+class QToolButton;
 
 // The page on the screen at the chosen zoom.
 class ReportPageView : public QWidget {
@@ -31,12 +35,22 @@ private:
     int zoom_ = 100;
 };
 
-// A report's preview window: a child of the main window's workspace, not modal. Page Down and
-// Page Up turn the pages; "&Print" prints through the print dialog, "&Export PDF" writes the
-// report to a PDF file the user names.
+// A report's preview window: a child of the main window's workspace, not modal.
+//
+// The pages turn by the First, Previous, Next and Last buttons, by the page box ("Pa&ge:", the
+// number typed and Enter), by Page Down and Page Up, Home and Ctrl+Home (the first page), End
+// and Ctrl+End (the last), and by the mouse wheel turned on past the foot or the top of a page.
+// "&Print" prints through the print dialog, "&Export PDF" writes the report to a PDF file the
+// user names. A print or an export that takes longer than half a second shows the pages done of
+// the job in a progress dialog, whose Cancel stops it.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
+    // Where Print takes its printer from: the system's default printer unless set; none (and so
+    // the printer error) when the system has no printer. Tests hand in printers writing PDF files.
+    using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+    static void setPrinterSource(PrinterSource source);
+
     ReportWindow(std::unique_ptr<ReportDocument> document, const QString& caption, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
@@ -45,19 +59,35 @@ public:
     int pageCount() const { return document_->pageCount(); }
     void showPage(int page);
     ReportPageView* view() const { return view_; }
+    QScrollArea* scrollArea() const { return scroll_; }
     QPushButton* cmdPrint() const { return cmdPrint_; }
     QPushButton* cmdExportPdf() const { return cmdExportPdf_; }
     QComboBox* cboZoom() const { return cboZoom_; }
+    QToolButton* cmdFirst() const { return cmdFirst_; }
+    QToolButton* cmdPrevious() const { return cmdPrevious_; }
+    QToolButton* cmdNext() const { return cmdNext_; }
+    QToolButton* cmdLast() const { return cmdLast_; }
+    QSpinBox* txtPage() const { return txtPage_; }
     QLabel* lblPage() const { return lblPage_; }
 
-    // Writes the report as PDF at path, whole through a temporary file, readable by its owner
-    // only, titled with the window's caption. Raises 75 when it cannot be written.
-    void exportPdf(const QString& path) const;
+    // How long a print or an export runs before its progress shows, in milliseconds (500).
+    void setProgressDelay(int ms) { progressDelay_ = ms; }
+
+    // Writes the report as PDF at path, whole through a temporary file beside it that takes the
+    // name only once every page is written, readable by its owner only, titled with the window's
+    // caption. Answers false when the user cancelled it, the file at path left as it was.
+    // Raises 75 when it cannot be written, the file at path left as it was.
+    bool exportPdf(const QString& path) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class At { Top, Foot };
+    void showPage(int page, At at);
     void print();
     void askExportPdf();
-    void updatePageLabel();
+    void updatePageControls();
 
     std::unique_ptr<ReportDocument> document_;
     ReportPageView* view_ = nullptr;
@@ -65,5 +95,12 @@ private:
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdExportPdf_ = nullptr;
     QComboBox* cboZoom_ = nullptr;
+    QToolButton* cmdFirst_ = nullptr;
+    QToolButton* cmdPrevious_ = nullptr;
+    QToolButton* cmdNext_ = nullptr;
+    QToolButton* cmdLast_ = nullptr;
+    QSpinBox* txtPage_ = nullptr;
     QLabel* lblPage_ = nullptr;
+    int progressDelay_ = 500;
+    int wheelPast_ = 0;  // wheel turned on past the page's top (> 0) or foot (< 0)
 };

@@ -1,15 +1,30 @@
-// The preview window: paging by keyboard, zoom, printing without a printer and the PDF export.
+// The preview window: paging by its buttons, its page box, the keyboard and the wheel, zoom,
+// printing without a printer, and the PDF export with its progress and its Cancel.
 #include "ReportsFixture.h"
 
+#include "reports/ReportFrame.h"
 #include "reports/Reports.h"
+#include "shell/MenuCommands.h"
 #include "kit/modGlobal.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
 #include <QPointer>
+#include <QPageRanges>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QProgressDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -47,6 +62,81 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(focus, key, modifiers);
 }
 
+// What the progress dialogs showed when they appeared and when they went; `onShow` runs as one
+// appears (a test presses its Cancel there).
+class ProgressWatch : public QObject {
+public:
+    struct Seen {
+        QString title, label;
+        int value, maximum;
+    };
+    explicit ProgressWatch(std::function<void(QProgressDialog*)> onShow = {}) : onShow_(std::move(onShow)) {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    QList<Seen> shown, hidden;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QProgressDialog*>(watched);
+        if (!dialog || (event->type() != QEvent::Show && event->type() != QEvent::Hide)) return false;
+        const Seen seen{dialog->windowTitle(), dialog->labelText(), dialog->value(), dialog->maximum()};
+        if (event->type() == QEvent::Hide) {
+            hidden << seen;
+            return false;
+        }
+        shown << seen;
+        if (onShow_) onShow_(dialog);
+        return false;
+    }
+
+private:
+    std::function<void(QProgressDialog*)> onShow_;
+};
+
+// A click on the dialog's Cancel as soon as the events run again (after the next page).
+void pressCancelSoon(QProgressDialog* dialog) {
+    QTimer::singleShot(0, dialog, [dialog] {
+        auto* cancel = dialog->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+}
+
+// A printer that writes the pages it is given to a PDF file.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+// A printer that runs out of paper after its first page.
+class PaperlessPrinter : public QPrinter {
+public:
+    using QPrinter::QPrinter;
+    bool newPage() override { return false; }
+};
+
+// The page numbers of a printed contractor list, page by page, each page checked to hold that
+// page's sixteen contractors (the third the last eight).
+QList<int> printedPages(const QString& path) {
+    QList<int> numbers;
+    const QStringList pages = PdfText(path).split('\f', Qt::SkipEmptyParts);
+    for (const QString& page : pages) {
+        const QRegularExpressionMatch m = QRegularExpression("Page\\s+(\\d+)\\s+of\\s+3").match(page);
+        if (!m.hasMatch()) continue;
+        const int n = m.captured(1).toInt();
+        numbers << n;
+        const int first = (n - 1) * 16 + 1, last = std::min(n * 16, 40);
+        EXPECT_TRUE(page.contains(QString("Contractor %1").arg(first, 2, 10, QChar('0')))) << "page " << n;
+        EXPECT_TRUE(page.contains(QString("Contractor %1").arg(last, 2, 10, QChar('0')))) << "page " << n;
+        EXPECT_FALSE(page.contains(QString("Contractor %1").arg(first - 1, 2, 10, QChar('0')))) << "page " << n;
+        EXPECT_FALSE(page.contains(QString("Contractor %1").arg(last + 1, 2, 10, QChar('0')))) << "page " << n;
+    }
+    return numbers;
+}
+
 }  // namespace
 
 class PreviewTest : public ReportsTest {
@@ -58,20 +148,125 @@ protected:
         window = OpenReportWindow("rptContractor");
         ASSERT_NE(window, nullptr);
     }
+    void TearDown() override {
+        ReportWindow::setPrinterSource({});
+        ReportsTest::TearDown();
+    }
+    // The main window active again after a dialog, the focus in the preview.
+    void focusThePreview() {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        window->setFocus();
+    }
     ReportWindow* window = nullptr;
 };
 
 TEST_F(PreviewTest, PageKeysTurnThePagesWithinTheirBounds) {
     const struct {
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         int page;
-    } steps[] = {{Qt::Key_PageUp, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 2},
-                 {Qt::Key_PageUp, 1}};
+    } steps[] = {{Qt::Key_PageUp, {}, 0},         {Qt::Key_PageDown, {}, 1}, {Qt::Key_PageDown, {}, 2},
+                 {Qt::Key_PageDown, {}, 2},       {Qt::Key_PageUp, {}, 1},   {Qt::Key_Home, {}, 0},
+                 {Qt::Key_End, {}, 2},            {Qt::Key_Home, Qt::ControlModifier, 0},
+                 {Qt::Key_End, Qt::ControlModifier, 2}};
     for (const auto& s : steps) {
-        press(s.key);
+        press(s.key, s.modifiers);
         EXPECT_EQ(window->currentPage(), s.page);
         EXPECT_EQ(window->lblPage()->text(), QString("Page %1 of 3").arg(s.page + 1));
+        EXPECT_EQ(window->txtPage()->value(), s.page + 1);
     }
+}
+
+TEST_F(PreviewTest, PageButtonsTurnThePagesAndSayWhatTheyDo) {
+    QToolButton* first = window->cmdFirst();
+    QToolButton* previous = window->cmdPrevious();
+    QToolButton* next = window->cmdNext();
+    QToolButton* last = window->cmdLast();
+    EXPECT_EQ(first->toolTip(), "First page");
+    EXPECT_EQ(previous->toolTip(), "Previous page");
+    EXPECT_EQ(next->toolTip(), "Next page");
+    EXPECT_EQ(last->toolTip(), "Last page");
+    const struct {
+        QToolButton* button;
+        int page;
+    } clicks[] = {{next, 1}, {next, 2}, {previous, 1}, {first, 0}, {last, 2}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.button->toolTip().toStdString());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(window->currentPage(), c.page);
+        EXPECT_EQ(window->lblPage()->text(), QString("Page %1 of 3").arg(c.page + 1));
+        // Nothing to turn to stays greyed.
+        EXPECT_EQ(first->isEnabled(), c.page > 0);
+        EXPECT_EQ(previous->isEnabled(), c.page > 0);
+        EXPECT_EQ(next->isEnabled(), c.page < 2);
+        EXPECT_EQ(last->isEnabled(), c.page < 2);
+    }
+}
+
+TEST_F(PreviewTest, PageBoxGoesToThePageTypedOnEnter) {
+    press(Qt::Key_G, Qt::AltModifier);
+    QSpinBox* box = window->txtPage();
+    ASSERT_TRUE(box->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(box->minimum(), 1);
+    EXPECT_EQ(box->maximum(), 3);
+    box->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    EXPECT_EQ(window->currentPage(), 0) << "no page turns before Enter";
+    press(Qt::Key_Return);
+    EXPECT_EQ(window->currentPage(), 2);
+    EXPECT_EQ(window->lblPage()->text(), "Page 3 of 3");
+    // Still in the box, the arrow keys step through the pages.
+    press(Qt::Key_Down);
+    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(window->lblPage()->text(), "Page 2 of 3");
+}
+
+TEST_F(PreviewTest, WheelPastTheFootOrTheTopTurnsThePage) {
+    window->cboZoom()->setCurrentText("150%");  // taller than the window: the page scrolls
+    QScrollBar* bar = window->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // The wheel over the page, as it reaches the scroll area's viewport from the page it turns.
+    QWidget* viewport = window->scrollArea()->viewport();
+    const auto turn = [&](int notches) {
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    // Down the first page to its foot, then on to the top of the second.
+    int steps = 0;
+    while (bar->value() < bar->maximum() && steps++ < 200) turn(-1);
+    EXPECT_EQ(window->currentPage(), 0) << "scrolling down a page keeps the page";
+    turn(-1);
+    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(window->lblPage()->text(), "Page 2 of 3");
+    // Up past the top shows the first page from its foot.
+    turn(1);
+    EXPECT_EQ(window->currentPage(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    // At the top of the first page there is nothing before it.
+    while (bar->value() > bar->minimum() && steps++ < 400) turn(1);
+    turn(1);
+    EXPECT_EQ(window->currentPage(), 0);
+}
+
+TEST_F(PreviewTest, AccessKeysLeaveTheMenuTitlesTheirLetters) {
+    const auto accessKey = [](const QString& caption) {
+        const QRegularExpressionMatch m = QRegularExpression("(?<!&)&([^&])").match(caption);
+        return m.hasMatch() ? m.captured(1).toUpper() : QString();
+    };
+    QStringList menus;
+    for (const MenuTitle& title : MainMenuBar()) menus << accessKey(title.caption);
+    QStringList keys;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (!accessKey(b->text()).isEmpty()) keys << accessKey(b->text());
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() && !accessKey(l->text()).isEmpty()) keys << accessKey(l->text());
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"E", "G", "P", "Z"}));
+    for (const QString& key : keys) EXPECT_FALSE(menus.contains(key)) << key.toStdString();
 }
 
 TEST_F(PreviewTest, ZoomChangesTheShownPageSize) {
@@ -129,4 +324,212 @@ TEST_F(PreviewTest, ClosingTheWindowLeavesTheMainWindowWithoutIt) {
     EXPECT_TRUE(ReportInstanceExists("rptContractor")) << "the instance outlives its window";
     ASSERT_TRUE(OpenListReport("rptContractor"));
     EXPECT_EQ(reportCaptions().size(), 1);
+}
+
+TEST_F(PreviewTest, LongExportShowsThePagesDoneOfAllPages) {
+    const struct {
+        const char* name;
+        int delay;
+        bool shows;
+    } cases[] = {{"QuickExportShowsNothing", -1, false}, {"ExportPastTheDelayShowsItsProgress", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressWatch watch;
+        if (c.delay >= 0) window->setProgressDelay(c.delay);  // else the window's own half second
+        const QString path = folder.file(QString("%1.pdf").arg(c.name));
+        EXPECT_TRUE(window->exportPdf(path));
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        if (!c.shows) {
+            EXPECT_TRUE(watch.shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(watch.shown.size(), 1);
+        EXPECT_EQ(watch.shown[0].title, "Export PDF");
+        EXPECT_EQ(watch.shown[0].maximum, 3);
+        ASSERT_FALSE(watch.hidden.isEmpty());
+        EXPECT_EQ(watch.hidden.last().label, "3 of 3 pages written");
+        EXPECT_EQ(watch.hidden.last().value, 3);
+    }
+}
+
+TEST_F(PreviewTest, CancelledExportLeavesTheTargetAsItWas) {
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "a file was there" : "no file was there");
+        const QString path = folder.file(before ? "kept.pdf" : "none.pdf");
+        if (before) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the earlier export");
+        }
+        ProgressWatch watch(&pressCancelSoon);
+        window->setProgressDelay(0);
+        EXPECT_FALSE(window->exportPdf(path));
+        ASSERT_EQ(watch.shown.size(), 1);
+        EXPECT_LT(watch.hidden.last().value, 3) << "stopped before the last page";
+        if (before) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "the earlier export");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        // No temporary file stays behind.
+        const QString name = QFileInfo(path).completeBaseName();
+        EXPECT_EQ(QDir(folder.path()).entryList({name + "*"}, QDir::Files | QDir::Hidden),
+                  before ? QStringList{"kept.pdf"} : QStringList{});
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(PreviewTest, ExportToAFolderThatIsNotThereWritesNothing) {
+    const QString path = folder.file("gone/contractors.pdf");
+    try {
+        window->exportPdf(path);
+        ADD_FAILURE() << "no error raised";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_EQ(e.description(), "Path/File access error: " + path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file("gone")));
+}
+
+TEST_F(PreviewTest, PrintedPagesFollowThePrintersSettings) {
+    const struct {
+        const char* name;
+        QPrinter::PrintRange range;
+        int from, to, copies;
+        bool collate;
+        int current;  // the page shown, 0-based
+        QList<int> pages;
+    } cases[] = {
+        {"AllPages", QPrinter::AllPages, 0, 0, 1, true, 0, {1, 2, 3}},
+        {"RangeTwoToTwo", QPrinter::PageRange, 2, 2, 1, true, 0, {2}},
+        {"RangeTwoToThree", QPrinter::PageRange, 2, 3, 1, true, 0, {2, 3}},
+        {"CurrentPage", QPrinter::CurrentPage, 0, 0, 1, true, 1, {2}},
+        {"TwoCopiesCollated", QPrinter::AllPages, 0, 0, 2, true, 0, {1, 2, 3, 1, 2, 3}},
+        {"TwoCopiesUncollated", QPrinter::AllPages, 0, 0, 2, false, 0, {1, 1, 2, 2, 3, 3}},
+        {"RangeInTwoCopiesUncollated", QPrinter::PageRange, 2, 3, 2, false, 0, {2, 2, 3, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.file(QString("%1.pdf").arg(c.name));
+        auto printer = pdfPrinter(path);
+        printer->setPrintRange(c.range);
+        if (c.from > 0) printer->setFromTo(c.from, c.to);
+        printer->setCopyCount(c.copies);
+        printer->setCollateCopies(c.collate);
+        EXPECT_TRUE(window->document().print(*printer, c.current));
+        EXPECT_EQ(printedPages(path), c.pages);
+    }
+}
+
+TEST_F(PreviewTest, PrintDialogChoosesWhatPrints) {
+    const struct {
+        const char* name;
+        int shown;  // the page the preview shows, 0-based
+        std::function<void(QPrintDialog*)> choose;
+        bool accept;
+        QList<int> pages;  // empty: no file
+    } cases[] = {
+        {"CancelPrintsNothing", 0, {}, false, {}},
+        {"AllPages", 0, {}, true, {1, 2, 3}},
+        {"RangeTwoToTwo", 0,
+         [](QPrintDialog* d) {
+             d->findChild<QRadioButton*>("printRange")->setChecked(true);
+             d->findChild<QSpinBox*>("from")->setValue(2);
+             d->findChild<QSpinBox*>("to")->setValue(2);
+         },
+         true, {2}},
+        {"CurrentPage", 2, [](QPrintDialog* d) { d->findChild<QRadioButton*>("printCurrentPage")->setChecked(true); },
+         true, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.file(QString("%1.pdf").arg(c.name));
+        ReportWindow::setPrinterSource([path] { return pdfPrinter(path); });
+        window->showPage(c.shown);
+        focusThePreview();
+        bool offered = false;
+        whenDialogShows([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QPrintDialog*>(shown);
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->minPage() == 1 && dialog->maxPage() == 3 &&
+                      dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            if (c.choose) c.choose(dialog);
+            c.accept ? dialog->accept() : dialog->reject();
+        });
+        press(Qt::Key_P, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_TRUE(offered) << "pages 1 to 3 and the current page on offer";
+        if (c.pages.isEmpty()) EXPECT_FALSE(QFileInfo::exists(path));
+        else EXPECT_EQ(printedPages(path), c.pages);
+        EXPECT_TRUE(boxes.empty()) << boxes.texts().join(" | ").toStdString();
+    }
+}
+
+TEST_F(PreviewTest, PrinterOutOfPaperShowsThePrinterBox) {
+    const QString path = folder.file("paperless.pdf");
+    ReportWindow::setPrinterSource([path] {
+        auto printer = std::make_unique<PaperlessPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return printer;
+    });
+    whenDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    press(Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 1; }, 5000));
+    EXPECT_EQ(boxes.last().text, "Make sure your printer is ON and has paper! ");
+    EXPECT_EQ(boxes.last().title, "Printer Error");
+    EXPECT_EQ(boxes.last().icon, Msg::Critical);
+}
+
+TEST_F(PreviewTest, LongPrintShowsItsProgressAndCancelStopsIt) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "to the end");
+        const QString path = folder.file(cancel ? "cancelled.pdf" : "whole.pdf");
+        ReportWindow::setPrinterSource([path] { return pdfPrinter(path); });
+        window->setProgressDelay(0);
+        focusThePreview();
+        ProgressWatch watch(cancel ? &pressCancelSoon : std::function<void(QProgressDialog*)>());
+        whenDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+        press(Qt::Key_P, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.hidden.isEmpty(); }, 5000));
+        ASSERT_EQ(watch.shown.size(), 1);
+        EXPECT_EQ(watch.shown[0].title, "Print");
+        if (cancel) {
+            EXPECT_LT(watch.hidden.last().value, 3);
+            EXPECT_LT(printedPages(path).size(), 3);
+        } else {
+            EXPECT_EQ(watch.hidden.last().label, "3 of 3 pages printed");
+            EXPECT_EQ(printedPages(path), QList<int>({1, 2, 3}));
+        }
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+// A list of a thousand pages and more prints its page numbers and its page count whole.
+TEST_F(ReportsTest, EveryPageCountPrintsWhole) {
+    QList<QVariantList> rows;
+    for (int n = 1; n <= 16000; ++n)
+        rows << QVariantList{QString("Contractor %1").arg(n), "Painting", "(937) 555-0100", "Pat Doe", "Dayton", "YES", "NO"};
+    const ReportDocument document(
+        ReportLayoutOf("rptContractor"),
+        ReportRows({"Contractor", "Specialty", "Phone1", "Agent", "City", "Licensed", "Bonded"}, rows),
+        "Elm Court Rentals", QDate(2026, 3, 2));
+    const int last = document.pageCount();
+    ASSERT_GE(last, 1000);
+    const QString path = folder.file("long.pdf");
+    auto printer = pdfPrinter(path);
+    printer->setPrintRange(QPrinter::PageRange);
+    QPageRanges firstAndLast;
+    firstAndLast.addPage(1);
+    firstAndLast.addPage(last);
+    printer->setPageRanges(firstAndLast);
+    ASSERT_TRUE(document.print(*printer));
+    const QStringList pages = PdfText(path).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    // At the top left and at the foot of the page.
+    for (const auto& [page, number] : {std::pair{pages[0], 1}, std::pair{pages[1], last}})
+        EXPECT_EQ(page.count(QRegularExpression(QString("Page\\s+%1\\s+of\\s+%2\\b").arg(number).arg(last))), 2)
+            << page.toStdString();
 }
