@@ -81,6 +81,20 @@ QDate textDate(const QString& stored) {
 
 constexpr int kPenWidth = 15;  // a rule is three quarters of a point wide
 
+// A PDF file and a printer's job both compress each page through buffers of a few hundred
+// kilobytes; kept in the heap rather than mapped and trimmed for every page, a long report
+// writes in under half the time.
+void keepPageBuffersInTheHeap() {
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
 // Draws the text wrapped at the box's width, line by line, as far as whole lines fit its height;
 // the rest is cut off.
 void drawInBox(QPainter& p, const QFont& font, const QRectF& box, Align align, QString text) {
@@ -467,16 +481,7 @@ void ReportDocument::paintPage(QPainter& p, int page) const {
 }
 
 bool ReportDocument::writePdf(QIODevice* device, const QString& title, const Progress& progress) const {
-#ifdef __GLIBC__
-    // The PDF writer compresses each page through buffers of a few hundred kilobytes; kept in the
-    // heap rather than mapped and trimmed for every page, a long report writes in half the time.
-    static const bool tuned = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    (void)tuned;
-#endif
+    keepPageBuffersInTheHeap();
     QPdfWriter writer(device);
     writer.setResolution(1440);
     writer.setTitle(title);
@@ -530,6 +535,7 @@ QList<int> ReportDocument::printedPages(const QPrinter& printer, int currentPage
 }
 
 bool ReportDocument::print(QPrinter& printer, int currentPage, const Progress& progress) const {
+    keepPageBuffersInTheHeap();
     const QList<int> pages = printedPages(printer, currentPage);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::Letter));

@@ -5,6 +5,7 @@
 #include "kit/modGlobal.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,22 +62,28 @@ public:
     JobProgress(const JobProgress&) = delete;
     JobProgress& operator=(const JobProgress&) = delete;
 
-    // The document's progress: answers false once the user has cancelled.
+    // The document's progress: answers false once the user has cancelled. The count in the
+    // label changes a few times a second and at the end, not for every page of a long job.
     ReportDocument::Progress callback() {
         return [this](int done, int total) {
             if (dialog_.maximum() != total) {
                 dialog_.setRange(0, total);
                 dialog_.setValue(0);  // the dialog's clock starts
             }
-            dialog_.setLabelText(label_.arg(done).arg(total));
-            dialog_.setValue(done);
+            if (done == total || !sinceLabel_.isValid() || sinceLabel_.elapsed() >= kLabelEveryMs) {
+                dialog_.setLabelText(label_.arg(done).arg(total));
+                sinceLabel_.start();
+            }
+            dialog_.setValue(done);  // shows the dialog in time; once shown, runs the events
             return !dialog_.wasCanceled();
         };
     }
 
 private:
+    static constexpr int kLabelEveryMs = 100;
     QProgressDialog dialog_;
     QString label_;
+    QElapsedTimer sinceLabel_;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -153,34 +154,50 @@ void BM_UnitsByBuildingToPdf(benchmark::State& state) {
 BENCHMARK(BM_UnitsByBuildingToPdf)->Arg(kRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_UnitsByBuildingToPdf)->Arg(kManyUnits)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What an export from the preview took: the resident memory it added above the opened report
+// at its peak, and its wall time.
+struct Export {
+    long openedPeakKb = 0;  // the process's peak until the export began
+    long addedKb = 0;
+    qint64 wallMs = 0;
+};
+
 // The report as the user exports it: opened by its opener (the preview shown and its first page
 // painted), then exported from the preview.
-void openAndExport(const QString& report) {
+Export openAndExport(const QString& report) {
     if (!OpenListReport(report)) throw std::runtime_error("the report did not open");
     ReportWindow* window = OpenReportWindow(report);
     QApplication::processEvents();
     (void)window->grab();
+    const long opened = statusKb("VmRSS:");
+    const long openedPeak = statusKb("VmHWM:");
+    resetPeak();
+    QElapsedTimer wall;
+    wall.start();
     window->exportPdf(Files::AppPath(QStringLiteral("bench.pdf")));
+    return {openedPeak, statusKb("VmHWM:") - opened, wall.elapsed()};
 }
 
+// Prints "<peak kB above the loaded process> <process peak kB> <kB the export added> <export ms>".
 int measureInThisProcess(const QString& subject, const QString& path) {
     UseBenchFolder(path, false);
     rawQuery("SELECT ContractorID FROM tblContractors WHERE 0");  // libraries loaded, file read once
     openAndExport("rptBuildings");                                 // fonts and the PDF writer loaded
     const long base = statusKb("VmRSS:");
     resetPeak();
+    Export exported;
     if (subject == QLatin1String("raw-contractors")) rawQuery("SELECT * FROM tblContractors");
     else if (subject == QLatin1String("raw-units")) rawQuery("SELECT * FROM tblUnits");
-    else if (subject == QLatin1String("pdf-contractors")) openAndExport("rptContractor");
-    else openAndExport("rptUnitsByBuilding");
-    std::printf("%ld %ld\n", statusKb("VmHWM:") - base, statusKb("VmHWM:"));
+    else exported = openAndExport(subject == QLatin1String("pdf-contractors") ? "rptContractor" : "rptUnitsByBuilding");
+    const long processPeak = std::max(statusKb("VmHWM:"), exported.openedPeakKb);
+    std::printf("%ld %ld %ld %lld\n", processPeak - base, processPeak, exported.addedKb, exported.wallMs);
     ReleaseAllReports();
     return 0;
 }
 
 void reportPeaks(const char* self) {
-    std::printf("\nPeak memory, each in a fresh process (MiB): above the process with its libraries loaded,"
-                " and the whole process:\n");
+    std::printf("\nMemory, each in a fresh process (MiB): the peak above the process with its libraries loaded,"
+                " the process's peak, and what the export added above the opened report; the export's wall time:\n");
     const struct {
         const char* subject;
         int units;
@@ -197,8 +214,9 @@ void reportPeaks(const char* self) {
                 {QStringLiteral("--measure=%1").arg(s.subject), folder(s.units).dir.path()});
         p.waitForFinished(600000);
         const QList<QByteArray> kb = p.readAllStandardOutput().trimmed().split(' ');
-        std::printf("  %-44s peak %6.1f   process %6.1f\n", s.label, kb.value(0).toDouble() / 1024.0,
-                    kb.value(1).toDouble() / 1024.0);
+        std::printf("  %-44s peak %6.1f   process %6.1f   export adds %5.1f in %6.0f ms\n", s.label,
+                    kb.value(0).toDouble() / 1024.0, kb.value(1).toDouble() / 1024.0, kb.value(2).toDouble() / 1024.0,
+                    kb.value(3).toDouble());
     }
 }
 
