@@ -69,6 +69,17 @@ Item VRule(int left, int top, int height) {
     return i;
 }
 
+void AddCaptionRows(Section& section, int captionLeft, std::initializer_list<CaptionRow> rows, const FontSpec& font) {
+    for (const CaptionRow& r : rows) {
+        Item caption = Label(captionLeft, r.top, r.captionWidth, r.captionHeight > 0 ? r.captionHeight : r.height,
+                             r.caption, Align::Left, font);
+        Item field = Field(r.fieldLeft, r.top, r.fieldWidth, r.height, r.column, r.align, font, r.format);
+        field.grows = r.grows;
+        caption.line = field.line = int(section.items.size()) + 1;
+        section.items << caption << field;
+    }
+}
+
 BoxedGrid::BoxedGrid(int gridRight, QList<GridColumn> columns, int gridLeft)
     : left_(gridLeft), right_(gridRight), columns_(std::move(columns)) {}
 
