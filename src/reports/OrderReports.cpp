@@ -64,6 +64,14 @@ void addLowerHalf(Section& s, int width, int boxHeight, const FontSpec& font) {
             << HRule(4608, 12384, 6195) << Field(4608, 12468, 6195, 285, "Contractor", C, font);
 }
 
+// Where a document taller than its page goes on over a second one, it does so by whole parts:
+// the description under its heading, the writing lines, the four signature lines.
+void keepPartsTogether(Section& s) {
+    KeepTogether(s, 3456, 4032);
+    KeepTogether(s, 5760, 9792);
+    KeepTogether(s, 11088, 12468);
+}
+
 // One column of an open-order list: its caption in the page header's boxed row, its field in
 // the detail's boxed row.
 struct ListColumn {
@@ -107,6 +115,7 @@ void BuildWorkOrderLayout(Layout& l) {
     addCosts(d, false, font);
     addLowerHalf(d, 10512, 1728, font);
     d.items << Label(288, 5760, 720, 300, "Notes", L, font) << HRule(1008, 5904, 9792);
+    keepPartsTogether(d);
 }
 
 // The work order's design one row lower, under the change order's own row, in Arial 9.75 bold
@@ -125,6 +134,7 @@ void BuildChangeOrderLayout(Layout& l) {
     addCosts(d, true, font);
     addLowerHalf(d, 10515, 1725, font);
     d.items << HRule(288, 5904, 10515);
+    keepPartsTogether(d);
     l.pageFooter.height = 432;
 }
 

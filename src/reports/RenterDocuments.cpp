@@ -23,7 +23,7 @@ struct Span {
 
 // The company block at the foot of the statement and the receipt: the business, its two address
 // lines, its city line and its e-mail address, centred, in dark blue, each on the document's own
-// span, from the business down.
+// span, from the business down; on one page.
 void addCompanyBlock(Section& s, const std::array<Span, 5>& spans, int businessHeight, const FontSpec& emailFont) {
     const struct {
         int top;
@@ -43,6 +43,7 @@ void addCompanyBlock(Section& s, const std::array<Span, 5>& spans, int businessH
         field.colour = kCompanyBlue;
         s.items << field;
     }
+    KeepTogether(s, 10800, 12384);
 }
 
 }  // namespace
@@ -86,6 +87,7 @@ void BuildInvoiceLayout(Layout& l) {
     // Between the two blocks a vertical rule; the notes' writing lines are the totals' rules.
     d.items << VRule(7344, 0, 5190 + U) << HRule(1008, 3888 + U, 9360) << HRule(288, 4320 + U, 10080)
             << HRule(288, 4752 + U, 10080) << HRule(288, 5184 + U, 10080) << HRule(7488, 5235 + U, 2871);
+    KeepTogether(d, 0, 5235 + U);
     addCompanyBlock(d, {{{839, 9322}, {1525, 7951}, {1528, 7944}, {1525, 7951}, {2830, 5340}}}, 420, bold);
 }
 
@@ -191,4 +193,7 @@ void BuildRenterProfileLayout(Layout& l) {
     for (int top = 10800; top <= 11664; top += 432) d.items << HRule(144, top, 10665);
     d.items << HRule(4320, 12384, 6480) << Label(4320, 12456, 6480, 285, "%i", C, font)
             << Label(144, 12240, 4176, 300, "%D", C, font);
+    // A profile that grows taller than its page goes on with whole writing lines and signature.
+    KeepTogether(d, 7344, 11664);
+    KeepTogether(d, 12240, 12456);
 }

@@ -51,6 +51,9 @@ struct Item {
     // Items of one line (the same number, 0 for none) move down together, so a caption stays
     // beside its field when something above the field grows.
     int line = 0;
+    // Items of one block (the same number, 0 for none) print on one page: a band taller than a
+    // page is never cut between them, nor between the items of one line.
+    int block = 0;
     int right() const { return left + width; }
 };
 
@@ -68,6 +71,9 @@ struct Section {
     QList<Item> items;
     bool empty() const { return items.isEmpty(); }
 };
+
+// Makes the items whose tops lie from `top` to `bottom` (twips) one block of their own.
+void KeepTogether(Section& section, int top, int bottom);
 
 struct Layout {
     QString name;        // "rptContractor"
