@@ -360,7 +360,10 @@ public:
         for (const QGlyphRun& run : line.runs) {
             Batch& b = batchFor(run.rawFont(), colour);
             b.glyphs += run.glyphIndexes();
-            for (const QPointF& at : run.positions()) b.positions << at + baseline;
+            // On the twip grid the layout is drawn on: a PDF page then writes whole numbers for
+            // the glyphs' places, a third less to write and compress, a shift no print can show.
+            for (const QPointF& at : run.positions())
+                b.positions << QPointF(std::round(at.x() + baseline.x()), std::round(at.y() + baseline.y()));
         }
     }
     void addRule(const QLineF& rule) { rules_.append(rule); }
@@ -414,7 +417,7 @@ const ReportDocument::ShapedLine& ReportDocument::shapedLine(const Prepared& pre
     auto it = lines_.find(key);
     if (it != lines_.end()) return *it;
     // Unique texts (identifiers, page numbers) would pile up: the cache starts again when full.
-    constexpr qsizetype kMostLines = 8192;
+    constexpr qsizetype kMostLines = 2048;
     if (lines_.size() >= kMostLines) lines_.clear();
 
     QString shown = text;
