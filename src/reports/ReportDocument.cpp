@@ -16,6 +16,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -122,6 +124,113 @@ void drawInBox(QPainter& p, const QFont& font, const QRectF& box, Align align, Q
     }
 }
 
+// One line of text as the text layout shapes it: its glyph runs on the baseline from the
+// line's left end, and its advance.
+QList<QGlyphRun> layoutLine(const QString& text, const QFont& font, qreal* advance) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    *advance = 0;
+    if (!line.isValid()) return {};
+    *advance = line.horizontalAdvance();
+    // The layout puts the baseline at the line's ascent.
+    const qreal ascent = line.ascent();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& pos : at) pos.ry() -= ascent;
+        run.setPositions(at);
+    }
+    return runs;
+}
+
+// The glyphs and advances of a font's printable ASCII characters, for a font that shapes every
+// pair of them as their two glyphs side by side (no ligature, no kerning, no other glyph): a
+// text of those characters is then read from the table as the layout would shape it, and a list
+// of thousands of identifiers needs no shaping. A font that shapes any pair otherwise, or lacks
+// one of the characters, is never read so.
+class AsciiGlyphs {
+public:
+    explicit AsciiGlyphs(const QFont& font) {
+        QString chars;
+        for (char16_t c = kFirst; c <= kLast; ++c) chars += QChar(c);
+        QString pairs;
+        pairs.reserve(2 * chars.size() * chars.size());
+        for (QChar a : chars)
+            for (QChar b : chars) pairs.append(a).append(b);
+        qreal ignored = 0;
+        const QList<QGlyphRun> runs = layoutLine(pairs, font, &ignored);
+        if (runs.isEmpty()) return;
+        font_ = runs[0].rawFont();
+        QList<quint32> shaped;
+        QList<QPointF> at;
+        for (const QGlyphRun& run : runs) {
+            if (!(run.rawFont() == font_)) return;
+            shaped += run.glyphIndexes();
+            at += run.positions();
+        }
+        const QList<quint32> ids = font_.glyphIndexesForString(chars);
+        const QList<QPointF> advances = font_.advancesForGlyphIndexes(ids);
+        if (ids.size() != kCount || advances.size() != kCount || ids.contains(0) || shaped.size() != pairs.size())
+            return;
+        for (int i = 0; i < kCount; ++i) {
+            glyphs_[i] = ids[i];
+            advances_[i] = advances[i].x();
+        }
+        qreal x = 0;
+        for (qsizetype i = 0; i < pairs.size(); ++i) {
+            const int c = pairs[i].unicode() - kFirst;
+            if (shaped[i] != glyphs_[c] || at[i].x() != x || at[i].y() != 0) return;
+            x += advances_[c];
+        }
+        usable_ = true;
+    }
+
+    // The text's glyphs from its left end on the baseline, and its advance; false when a
+    // character is not in the table or the font is not read so.
+    bool compose(QStringView text, QGlyphRun& run, qreal& advance) const {
+        if (!usable_) return false;
+        QList<quint32> ids;
+        QList<QPointF> at;
+        ids.reserve(text.size());
+        at.reserve(text.size());
+        qreal x = 0;
+        for (QChar ch : text) {
+            if (ch.unicode() < kFirst || ch.unicode() > kLast) return false;
+            const int c = ch.unicode() - kFirst;
+            ids << glyphs_[c];
+            at << QPointF(x, 0);
+            x += advances_[c];
+        }
+        run.setRawFont(font_);
+        run.setGlyphIndexes(ids);
+        run.setPositions(at);
+        advance = x;
+        return true;
+    }
+
+private:
+    static constexpr char16_t kFirst = 0x20, kLast = 0x7e;
+    static constexpr int kCount = kLast - kFirst + 1;
+    QRawFont font_;
+    std::array<quint32, kCount> glyphs_{};
+    std::array<qreal, kCount> advances_{};
+    bool usable_ = false;
+};
+
+// A font's table, made the first time a document asks for it.
+const AsciiGlyphs& asciiGlyphs(const QFont& font) {
+    static std::map<QString, std::unique_ptr<AsciiGlyphs>> made;
+    std::unique_ptr<AsciiGlyphs>& table = made[font.key()];
+    if (!table) table = std::make_unique<AsciiGlyphs>(font);
+    return *table;
+}
+
 }  // namespace
 
 QString ReportValueText(const QVariant& value, const QString& format) {
@@ -165,6 +274,7 @@ const QList<ReportDocument::Prepared>& ReportDocument::prepared(const Section& s
             if (m == metricsIndex_.end()) {
                 m = metricsIndex_.insert(key, int(metrics_.size()));
                 metrics_.append(QFontMetricsF(p.font));
+                shapedTexts_.append(0);
             }
             p.metrics = *m;
         }
@@ -419,31 +529,22 @@ const ReportDocument::ShapedLine& ReportDocument::shapedLine(const Prepared& pre
     // Unique texts (identifiers, page numbers) would pile up: the cache starts again when full.
     constexpr qsizetype kMostLines = 2048;
     if (lines_.size() >= kMostLines) lines_.clear();
+    // A font that has shaped many different texts takes the plain ones from its glyph table.
+    constexpr int kTextsBeforeTable = 256;
+    const AsciiGlyphs* table = ++shapedTexts_[prep.metrics] > kTextsBeforeTable ? &asciiGlyphs(prep.font) : nullptr;
 
     QString shown = text;
     const qsizetype lineEnd = shown.indexOf(QLatin1Char('\n'));
     if (lineEnd >= 0) shown.truncate(lineEnd);
     ShapedLine line;
     const auto shape = [&] {
-        QTextLayout layout(shown, prep.font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine textLine = layout.createLine();
-        if (textLine.isValid()) textLine.setPosition(QPointF(0, 0));
-        layout.endLayout();
         line = ShapedLine();
-        if (!textLine.isValid()) return;
-        line.advance = textLine.horizontalAdvance();
-        // Glyph positions from the baseline, which the layout puts at the line's ascent.
-        const qreal ascent = textLine.ascent();
-        line.runs = layout.glyphRuns();
-        for (QGlyphRun& run : line.runs) {
-            QList<QPointF> at = run.positions();
-            for (QPointF& pos : at) pos.ry() -= ascent;
-            run.setPositions(at);
+        QGlyphRun run;
+        if (table && table->compose(shown, run, line.advance)) {
+            line.runs = {run};
+            return;
         }
+        line.runs = layoutLine(shown, prep.font, &line.advance);
     };
     shape();
     if (width >= 0 && line.advance > width) {

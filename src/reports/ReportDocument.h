@@ -124,4 +124,5 @@ private:
     mutable QList<QFontMetricsF> metrics_;
     mutable QHash<QString, int> metricsIndex_;
     mutable QHash<LineKey, ShapedLine> lines_;
+    mutable QList<int> shapedTexts_;  // by font (metrics_): the texts shaped so far
 };

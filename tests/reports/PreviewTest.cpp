@@ -507,29 +507,48 @@ TEST_F(PreviewTest, LongPrintShowsItsProgressAndCancelStopsIt) {
     }
 }
 
-// A list of a thousand pages and more prints its page numbers and its page count whole.
-TEST_F(ReportsTest, EveryPageCountPrintsWhole) {
+// A list of 16,000 contractors, a thousand pages, with its first twenty pages and its last
+// printed to a PDF file: the text of each page.
+QStringList firstAndLastOfAThousandPages(const QString& path, int* pageCount) {
     QList<QVariantList> rows;
     for (int n = 1; n <= 16000; ++n)
-        rows << QVariantList{QString("Contractor %1").arg(n), "Painting", "(937) 555-0100", "Pat Doe", "Dayton", "YES", "NO"};
+        rows << QVariantList{QString("Contractor %1").arg(n), "Painting", QString("(937) 555-%1").arg(n % 10000, 4, 10, QChar('0')),
+                             "Pat Doe", "Dayton", "YES", "NO"};
     const ReportDocument document(
         ReportLayoutOf("rptContractor"),
         ReportRows({"Contractor", "Specialty", "Phone1", "Agent", "City", "Licensed", "Bonded"}, rows),
         "Elm Court Rentals", QDate(2026, 3, 2));
-    const int last = document.pageCount();
-    ASSERT_GE(last, 1000);
-    const QString path = folder.file("long.pdf");
+    *pageCount = document.pageCount();
     auto printer = pdfPrinter(path);
     printer->setPrintRange(QPrinter::PageRange);
     QPageRanges firstAndLast;
-    firstAndLast.addPage(1);
-    firstAndLast.addPage(last);
+    firstAndLast.addRange(1, 20);
+    firstAndLast.addPage(document.pageCount());
     printer->setPageRanges(firstAndLast);
-    ASSERT_TRUE(document.print(*printer));
-    const QStringList pages = PdfText(path).split('\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(document.print(*printer));
+    return PdfText(path).split('\f', Qt::SkipEmptyParts);
+}
+
+TEST_F(ReportsTest, EveryPageCountPrintsWhole) {
+    int last = 0;
+    const QStringList pages = firstAndLastOfAThousandPages(folder.file("long.pdf"), &last);
+    ASSERT_GE(last, 1000);
+    ASSERT_EQ(pages.size(), 21);
     // At the top left and at the foot of the page.
-    for (const auto& [page, number] : {std::pair{pages[0], 1}, std::pair{pages[1], last}})
+    for (const auto& [page, number] : {std::pair{pages[0], 1}, std::pair{pages[20], last}})
         EXPECT_EQ(page.count(QRegularExpression(QString("Page\\s+%1\\s+of\\s+%2\\b").arg(number).arg(last))), 2)
             << page.toStdString();
+}
+
+// Thousands of texts, each printed once, print as they are stored.
+TEST_F(ReportsTest, ThousandsOfDifferentTextsPrintAsStored) {
+    int last = 0;
+    const QStringList pages = firstAndLastOfAThousandPages(folder.file("long.pdf"), &last);
+    ASSERT_EQ(pages.size(), 21);
+    for (int n = 15985; n <= 16000; ++n) {
+        const QString row = spaced(QString("Contractor %1 Painting (937) 555-%2 Pat Doe Dayton YES NO")
+                                       .arg(n)
+                                       .arg(n % 10000, 4, 10, QChar('0')));
+        EXPECT_TRUE(pages[20].contains(QRegularExpression(row))) << n << "\n" << pages[20].toStdString();
+    }
 }
