@@ -252,17 +252,27 @@ QByteArrayView Statement::columnText(int i) const {
     return QByteArrayView(text ? text : "", sqlite3_column_bytes(stmt_, i));
 }
 
+namespace {
+
+// The rollback of a transaction left uncommitted, from a destructor that must not raise. Its
+// error is dropped: mostly no transaction is left to undo (SQLite rolled it back itself on the
+// error that ended the work), and a destructor has no caller to tell.
+void rollBackQuietly(Database& db) noexcept {
+    try {
+        db.exec("ROLLBACK");
+    } catch (const std::exception&) {
+        // nothing more to undo
+    }
+}
+
+}  // namespace
+
 Transaction::Transaction(Database& db) : db_(db) {
     db_.exec("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
-    if (!done_) {
-        try {
-            db_.exec("ROLLBACK");
-        } catch (...) {
-        }
-    }
+    if (!done_) rollBackQuietly(db_);
 }
 
 void Transaction::commit() {
