@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class RenterTest : public WindowFixture {
+class RenterTest : public MainWindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -6,7 +6,6 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "shell/frmMain.h"
 #include "support/PdfText.h"
 #include "tenancy/RenterRecord.h"
 #include "tenancy/frmAddRenter.h"
@@ -34,15 +33,12 @@ protected:
         u1a = addUnit(maple, "Maple Court", "1A");
         u1b = addUnit(maple, "Maple Court", "1B");
         folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, 'Elm Court Rentals')");
-        main = std::make_unique<frmMain>();
-        main->resize(1400, 1000);
-        main->show();
+        mainWindow();  // the previews open in its workspace
     }
     void TearDown() override {
         window.reset();
         ReleaseAllReports();
         dataReport.reset();
-        main.reset();
         RenterTest::TearDown();
     }
     // Saves the window with No to another record and Yes to printing; the window closes.
@@ -65,7 +61,6 @@ protected:
             EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption << " " << r.value << "\n" << text.toStdString();
     }
 
-    std::unique_ptr<frmMain> main;
     QString maple, u1a, u1b;
 };
 
