@@ -7,6 +7,7 @@
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
+#include "support/NamedCase.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,8 +117,7 @@ TEST_F(StartupSafety, AReinstalledProgramOpensTheBackupWithItsPasswordFile) {
 }
 
 // What each case does to the database file before the program starts.
-struct UnusableCase {
-    const char* name;
+struct UnusableCase : NamedCase {
     std::function<void(const TempAppFolder&)> spoil;
     const char* says;  // a part of the start-up error box
 };
