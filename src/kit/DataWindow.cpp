@@ -188,8 +188,9 @@ void DataWindow::runSave(const SaveRoad& road, const std::function<Stored()>& st
                     closeWindow();  // reached only where the end is observed (tests)
                     return;
                 }
-                ShowRefusalBox(road.refused);
-                if (road.reloadAfterRefusal) onReload();
+                if (road.reloadOnRefusal) onReload();
+                const QString reason = road.refusalReason ? road.refusalReason() : QString();
+                ShowRefusalBox(reason.isEmpty() ? road.refused : road.refused + QStringLiteral("\n\n") + reason);
                 return;
             }
             // Taken now: the list loaded again and Yes's Clear change what the window shows.
@@ -252,13 +253,15 @@ void DataWindow::runDelete(const DeleteRoad& road, const QString& id,
     }
 
     bool deleted = false;
-    PassOver([&] { deleted = remove(id); });
+    const bool answered = PassOver([&] { deleted = remove(id); });
     if (!deleted) {
-        ShowNotice(road.refused, Msg::Exclamation);
+        const bool reasoned = answered && !road.refusalReason.isEmpty();
+        ShowNotice(reasoned ? road.refused + QStringLiteral("\n\n") + road.refusalReason : road.refused,
+                   Msg::Exclamation);
         return;
     }
     PassOver([this] { onClear(); });
-    PassOver([this] { onReload(); });
+    PassOver([&] { road.reload ? road.reload() : onReload(); });
     RestoreDefaultPointer(this);
     const bool another = AskAnotherRecord(road.title, road.done, road.another);
     if (!another) PassOver([this] { closeWindow(); });

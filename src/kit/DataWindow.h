@@ -72,9 +72,12 @@ struct SaveRoad {
     QString done = {};     // "Building Record Saved! "
     QString another = {};  // "Do you want to add another Building record? "
     QString title = QStringLiteral("Record Saved Successfully");
-    bool reload = false;              // the window's list is loaded again (onReload) before the question
-    bool reloadAfterRefusal = false;  // and after the refusal box (another window may have changed it)
-    bool hourglassOnClose = true;     // No: the hourglass while pending events run, then the close
+    bool reload = false;           // the window's list is loaded again (onReload) before the question
+    bool reloadOnRefusal = false;  // and before the refusal box (another window may have changed it)
+    // The refusal's reason, asked once the list is loaded again; when it gives one, the box shows
+    // it after `refused` and a blank line.
+    std::function<QString()> refusalReason = {};
+    bool hourglassOnClose = true;  // No: the hourglass while pending events run, then the close
     SaveEnd end = SaveEnd::AskAnother;
     // A refusal shows `refused` with the critical icon under the application title and ends the
     // program (EndProgram), as the company windows do; otherwise the refusal box.
@@ -98,7 +101,12 @@ struct DeleteRoad {
     QString done = {};          // "Building Record Deleted! "
     QString another = {};       // "Do you want to delete another Building record? "
     QString title = QStringLiteral("Record Removed Successfully");
+    // Why the store answers no: shown after `refused` and a blank line when the store said no,
+    // not when its call failed.
+    QString refusalReason = {};
     bool hourglass = true;  // the hourglass from the store calls to the boxes
+    // What a delete loads again after the window is cleared; onReload when not given.
+    std::function<void()> reload = {};
 };
 
 class DataWindow : public QWidget, public ControlArrays {
@@ -167,8 +175,8 @@ public:
     // message. Then, with the hourglass (unless the road says no): `keepers` (when given) asks
     // the store for the records that keep it (any row, or an error, and the warning is shown:
     // nothing is deleted); `remove` deletes it (false or an error: the refusal notice). Deleted:
-    // the window cleared (onClear), the list loaded again (onReload), the default pointer, the
-    // question; No closes the window.
+    // the window cleared (onClear), the lists loaded again (road.reload, or onReload), the
+    // default pointer, the question; No closes the window.
     void runDelete(const DeleteRoad& road, const QLabel* chosen,
                    const std::function<Recordset(const QString& id)>& keepers,
                    const std::function<bool(const QString& id)>& remove);
@@ -180,12 +188,6 @@ public:
     // Closes (unloads) the window: its child window in the main window, or itself. A window
     // that must not unload when its work is done (the first-run company window) hides instead.
     virtual void closeWindow();
-    // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
-    // closes the window. Both set the hourglass, let pending window events run once and
-    // restore the default pointer, as every save does; then `offer` runs (a print offer), on
-    // No before the window closes.
-    void anotherOrClose(bool another, const std::function<void()>& clear,
-                        const std::function<void()>& offer = {});
 
 protected:
     // What the buttons do. Save, Delete, Reload and Clear do nothing until the window says;
@@ -200,6 +202,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
+    // closes the window. Both set the hourglass, let pending window events run once and
+    // restore the default pointer, as every save does; then `offer` runs (a print offer), on
+    // No before the window closes.
+    void anotherOrClose(bool another, const std::function<void()>& clear, const std::function<void()>& offer);
     // The identifier the print offer is handed; empty when the store cannot tell it.
     static QString printedIdentifier(const PrintOffer& print);
 

@@ -139,7 +139,7 @@ TEST_F(KitTest, PrintOfferIsHandedTheIdentifierTheStoreKept) {
 
 TEST_F(KitTest, ReloadOptionsLoadTheListAgainAfterTheirResult) {
     struct Case {
-        bool reload, reloadAfterRefusal, stored;
+        bool reload, reloadOnRefusal, stored;
         int reloads;
     };
     const Case cases[] = {
@@ -149,10 +149,10 @@ TEST_F(KitTest, ReloadOptionsLoadTheListAgainAfterTheirResult) {
         {false, true, true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.reload << c.reloadAfterRefusal << c.stored);
+        SCOPED_TRACE(testing::Message() << c.reload << c.reloadOnRefusal << c.stored);
         open();
         w->road.reload = c.reload;
-        w->road.reloadAfterRefusal = c.reloadAfterRefusal;
+        w->road.reloadOnRefusal = c.reloadOnRefusal;
         w->store = [&] { return c.stored; };
         fillValid(w.get());
         boxes->clear();
@@ -161,6 +161,24 @@ TEST_F(KitTest, ReloadOptionsLoadTheListAgainAfterTheirResult) {
         EXPECT_EQ(boxes->count(), 1);
         EXPECT_EQ(w->reloads, c.reloads);
     }
+}
+
+TEST_F(KitTest, ARefusalsReasonIsAskedOnceTheListIsLoadedAgain) {
+    open();
+    fillValid(w.get());
+    w->store = [] { return false; };
+    w->road.reloadOnRefusal = true;
+    w->road.refusalReason = [&] { return w->reloads == 1 ? QString("The list has changed. ") : QString("early"); };
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "Thing Record was NOT Saved! \n\nThe list has changed. ");
+    EXPECT_EQ(boxes->last().title, "Tenvora  ERROR");
+    EXPECT_EQ(boxes->last().icon, Msg::Critical);
+
+    w->road.refusalReason = [] { return QString(); };
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->last().text, "Thing Record was NOT Saved! ") << "no reason, no blank line";
 }
 
 TEST_F(KitTest, InformingSaveClosesAndItsRefusalEndsTheProgram) {
