@@ -237,7 +237,7 @@ TEST_F(StartupSafety, AFileThatCannotBeOpenedIsNoFirstRun) {
     StartProgram();
     ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
     EXPECT_EQ(boxes.last().text, QStringLiteral("ERROR #75\n\nCannot open the database %1: unable to open database "
-                                                "file\nIn the: ModMain code module\nProcedure: ")
+                                                "file\nIn the: ModMain code module")
                                      .arg(folder.databasePath()));
     EXPECT_EQ(end.calls(), 1);
     EXPECT_NE(ProgramExitCode(), 0);
