@@ -131,8 +131,10 @@ public:
     void cmdExit_Click() { onExit(); }
 
     // ---- the roads every save and delete shares ----
-    // The save road: the window's steps (trimming, checks, arrays, the store call) inside the
-    // one error trap (ShowSaveErrorBox unless another box is given). Stored::Done: the default
+    // The save road: first the check that every typed text can be stored as typed
+    // (ValidateStorableTexts), then the window's steps (trimming, checks, arrays, the store call)
+    // inside the one error trap (ShowSaveErrorBox unless another box is given); a database that
+    // another program holds locked adds that the input is kept for another try. Stored::Done: the default
     // pointer, the list loaded again when the texts say so, the question, then Yes clears the
     // window (onClear) and No closes it. Refused: the default pointer and the refusal box.
     void runSave(const SaveTexts& texts, const std::function<Stored()>& steps, ErrorBox box = nullptr);

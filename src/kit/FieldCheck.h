@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+class ControlArrays;
 class QWidget;
 
 enum class Rule {
@@ -39,3 +40,10 @@ struct FieldCheck {
 bool Passes(const FieldCheck& check);
 // The checks in order; false after the first failure's message.
 bool ValidateInOrder(const QList<FieldCheck>& checks);
+
+// Text that cannot be stored as typed: half of a character pair (a broken paste) would come back
+// from the store as "?". Every field of the window that takes typing is looked at, in the order
+// the window made them; the first holding such text shows "<its label> contains characters that
+// cannot be stored! Please type them again. " ("This field" without a label) as FailValidation
+// does, with the focus on it. False then.
+bool ValidateStorableTexts(const QWidget& window, const ControlArrays& arrays);

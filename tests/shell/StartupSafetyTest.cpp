@@ -120,6 +120,7 @@ struct UnusableCase {
     const char* name;
     std::function<void(const TempAppFolder&)> spoil;
     const char* says;  // a part of the start-up error box
+    int number = ErrNo::DatabaseError;
 };
 
 // A second connection that holds the file locked while the program starts.
@@ -154,7 +155,7 @@ const UnusableCase kUnusable[] = {
          db.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
          g_lock = &db;
      },
-     "is locked by another program"},
+     "is locked by another program", ErrNo::CurrentlyLocked},
     {"WrongPassword",
      [](const TempAppFolder& f) {
          QFile settings(f.file("settings.ini"));
@@ -204,7 +205,7 @@ TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
     }
     ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith("ERROR #3709\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR #%1\n\n").arg(c.number))) << text.toStdString();
     EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
     const QString named = QString(c.name) == QLatin1String("NoPassword") ? folder.file("settings.ini")
                                                                           : folder.databasePath();
