@@ -13,7 +13,12 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <functional>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,8 +128,30 @@ struct UnusableCase {
     int number = ErrNo::DatabaseError;
 };
 
-// A second connection that holds the file locked while the program starts.
-sql::Database* g_lock = nullptr;
+// What a case leaves to undo once the program has started (a lock, a mode, a mount, the user),
+// last made first undone.
+std::function<void()> g_undo;
+void alsoUndo(std::function<void()> step) {
+    g_undo = [step = std::move(step), before = std::move(g_undo)] {
+        step();
+        if (before) before();
+    };
+}
+void undoTheCase() {
+    if (g_undo) std::exchange(g_undo, {})();
+}
+
+// Root writes any file whatever its mode: the folder is handed to another user, whom the
+// process acts as until the case is undone.
+constexpr uid_t kOtherUser = 65534;
+void actAsTheFolderOwner(const TempAppFolder& f) {
+    if (geteuid() != 0) return;
+    ASSERT_EQ(::chown(QFile::encodeName(f.path()).constData(), kOtherUser, kOtherUser), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QFile::encodeName(f.path()).toStdString()))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kOtherUser, kOtherUser), 0) << entry.path();
+    ASSERT_EQ(::seteuid(kOtherUser), 0);
+    alsoUndo([] { (void)::seteuid(0); });
+}
 
 // The file the open error names.
 QString g_path;
@@ -153,7 +180,10 @@ const UnusableCase kUnusable[] = {
          db = f.openSecondConnection();
          db.exec("BEGIN EXCLUSIVE");
          db.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
-         g_lock = &db;
+         alsoUndo([] {
+             db.exec("ROLLBACK");
+             db.close();
+         });
      },
      "is locked by another program", ErrNo::CurrentlyLocked},
     {"WrongPassword",
@@ -170,7 +200,38 @@ const UnusableCase kUnusable[] = {
          settings.write("[Publisher]\nWebAddress=x\n");
      },
      "No database password is set in "},
+    // Readable, but no save could write it.
+    {"ReadOnlyFile",
+     [](const TempAppFolder& f) {
+         actAsTheFolderOwner(f);
+         ASSERT_EQ(::chmod(QFile::encodeName(f.databasePath()).constData(), 0444), 0);
+     },
+     "cannot be written: the file is read-only", ErrNo::PathFileAccess},
+    {"ReadOnlyFolder",
+     [](const TempAppFolder& f) {
+         actAsTheFolderOwner(f);
+         static QByteArray rent;
+         rent = QFile::encodeName(f.file("rent"));
+         ASSERT_EQ(::chmod(rent.constData(), 0555), 0);
+         alsoUndo([] { ::chmod(rent.constData(), 0755); });
+     },
+     "cannot be written: its folder ", ErrNo::PathFileAccess},
+    {"ReadOnlyMount",
+     [](const TempAppFolder& f) {
+         static QByteArray rent;
+         rent = QFile::encodeName(f.file("rent"));
+         if (::mount(rent.constData(), rent.constData(), nullptr, MS_BIND, nullptr) != 0)
+             GTEST_SKIP() << "no mount can be made here: " << std::strerror(errno);
+         alsoUndo([] { ::umount2(rent.constData(), MNT_DETACH); });
+         if (::mount(nullptr, rent.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+             GTEST_SKIP() << "no read-only mount can be made here: " << std::strerror(errno);
+     },
+     "cannot be written: it is on a read-only disk", ErrNo::PathFileAccess},
 };
+
+void PrintTo(const UnusableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnusableDatabase : public StartupSafety, public ::testing::WithParamInterface<UnusableCase> {};
 
@@ -188,7 +249,11 @@ TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
         ASSERT_TRUE(Store().AddUnit(u, {1, 2, 3, 0}, {1, 2, 3, 0}));
     }
     RecordStore.reset();
+    struct Undo {
+        ~Undo() { undoTheCase(); }
+    } undo;
     c.spoil(folder);
+    if (IsSkipped() || HasFatalFailure()) return;
     const QByteArray before = readAll(folder.databasePath());
 
     int firstRun = 0;
@@ -198,11 +263,7 @@ TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
     boxes.answer(Msg::Yes);  // would make a backup, were it asked
     EndProgramObserver end;
     StartProgram();
-    if (g_lock) {
-        g_lock->exec("ROLLBACK");
-        g_lock->close();
-        g_lock = nullptr;
-    }
+    undoTheCase();
     ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR #%1\n\n").arg(c.number))) << text.toStdString();
