@@ -4,6 +4,7 @@
 #include "platform/RunError.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
+#include "store/StoreLibrary.h"
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
@@ -14,10 +15,13 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <sys/mount.h>
+#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -118,6 +122,72 @@ TEST_F(StartupSafety, AReinstalledProgramOpensTheBackupWithItsPasswordFile) {
     boxes.clear();
     EXPECT_EQ(startAndListBuildings(Msg::No, boxes), QStringList{"Maple Court"});
     EXPECT_EQ(end.calls(), 0);
+}
+
+// A file system layer for a child process that ends it (SIGKILL) as its commit is about to delete
+// the journal: the file has been written and only the journal's removal is left, so the crash
+// leaves a hot journal beside the file.
+sqlite3_vfs* g_realFiles = nullptr;
+sqlite3_vfs g_killingFiles{};
+int deleteOrDie(sqlite3_vfs*, const char* name, int syncDir) {
+    if (QByteArray(name).endsWith("-journal")) ::kill(::getpid(), SIGKILL);
+    return g_realFiles->xDelete(g_realFiles, name, syncDir);
+}
+void dieInTheNextCommit() {
+    g_realFiles = sqlite3_vfs_find(nullptr);
+    g_killingFiles = *g_realFiles;
+    g_killingFiles.zName = "die-in-commit";
+    g_killingFiles.xDelete = deleteOrDie;
+    sqlite3_vfs_register(&g_killingFiles, 1);
+}
+
+TEST_F(StartupSafety, RestoringAfterACrashInASaveStartsWithTheBackupsRecords) {
+    TempAppFolder folder;
+    seed(folder);
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    ASSERT_EQ(startAndListBuildings(Msg::Yes, boxes), QStringList{"Maple Court"});
+    ASSERT_TRUE(Store().AddBuilding(buildingFields("B-2", "Birch Court"), 1, 1));
+    RecordStore.reset();
+
+    // Another save, and the program is killed inside its commit.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dieInTheNextCommit();
+        try {
+            StoreLibrary::Create(folder.path())->AddBuilding(buildingFields("B-3", "Cedar Court"), 1, 1);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const QString rent = folder.file("rent");
+    ASSERT_TRUE(QFile::exists(rent + "/zel.mgr-journal"));
+
+    // The help's steps: the file aside with its journal files, the copy and its password in place.
+    for (const QString& name : QDir(rent).entryList({"zel.mgr", "zel.mgr-*"}, QDir::Files)) {
+        const QString aside = QString(name).replace("zel.mgr", "zel-damaged.mgr");
+        ASSERT_TRUE(QFile::rename(rent + "/" + name, rent + "/" + aside)) << name.toStdString();
+    }
+    copyOver(folder.file("DataBackup/zel.mgr"), folder.databasePath());
+    copyOver(folder.file("DataBackup/settings.ini"), folder.file("settings.ini"));
+
+    boxes.clear();
+    EXPECT_EQ(startAndListBuildings(Msg::No, boxes), QStringList{"Maple Court"});
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(end.calls(), 0);
+    RecordStore.reset();
+    EXPECT_EQ(folder.openSecondConnection().scalar("PRAGMA integrity_check").toString(), "ok");
+
+    // The file kept aside goes back to its last finished save with the journal it kept.
+    sql::Database aside = sql::Database::openExisting(rent + "/zel-damaged.mgr", folder.password());
+    EXPECT_EQ(aside.scalar("PRAGMA integrity_check").toString(), "ok");
+    QStringList kept;
+    for (Recordset r = aside.query("SELECT Building FROM tblBuildings ORDER BY BuildingID"); !r.eof(); r.moveNext())
+        kept << r.text("Building");
+    EXPECT_EQ(kept, (QStringList{"Maple Court", "Birch Court"}));
 }
 
 // What each case does to the database file before the program starts.
@@ -323,16 +393,26 @@ TEST_F(StartupSafety, AMissingDatabaseEndsWithAFailureCode) {
 
 namespace {
 
-// The help's restore steps name the two files the backup writes.
-TEST(BackupHelp, TheRestoreStepsNameBothBackupFiles) {
-    const QString page = QString::fromUtf8(readAll(QStringLiteral(TENVORA_SOURCE_DIR "/app/help/Tenvora Help.htm")));
-    const qsizetype from = page.indexOf(QStringLiteral("id=\"restore\""));
-    ASSERT_GE(from, 0);
-    const QString steps = page.mid(from, page.indexOf(QStringLiteral("</ol>"), from) - from);
-    for (const char* file : {"<code>DataBackup/zel.mgr</code>", "<code>DataBackup/settings.ini</code>",
-                             "<code>rent/zel.mgr</code>", "<code>settings.ini</code>"}) {
-        SCOPED_TRACE(file);
-        EXPECT_TRUE(steps.contains(QLatin1String(file)));
+// The restore steps of the help page and of the README name the two files the backup writes,
+// and the journal files that go aside with the database file.
+TEST(BackupHelp, TheRestoreStepsNameBothBackupFilesAndTheJournals) {
+    struct Steps {
+        const char* file;
+        const char* from;
+        const char* to;
+    };
+    for (const Steps doc : {Steps{"/app/help/Tenvora Help.htm", "id=\"restore\"", "</ol>"},
+                            Steps{"/README.md", "To restore:", "\n## "}}) {
+        SCOPED_TRACE(doc.file);
+        const QString page = QString::fromUtf8(readAll(QStringLiteral(TENVORA_SOURCE_DIR) + doc.file));
+        const qsizetype from = page.indexOf(QLatin1String(doc.from));
+        ASSERT_GE(from, 0);
+        const QString steps = page.mid(from, page.indexOf(QLatin1String(doc.to), from) - from);
+        for (const char* name : {"DataBackup/zel.mgr", "DataBackup/settings.ini", "rent/zel.mgr", "zel.mgr-journal",
+                                 "zel.mgr-wal", "zel.mgr-shm"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(steps.contains(QLatin1String(name)));
+        }
     }
 }
 
