@@ -10,27 +10,40 @@ constexpr Align L = Align::Left;
 constexpr Align C = Align::Centre;
 constexpr Align R = Align::Right;
 
-// One row of the order block or of the estimated costs: a left-aligned caption and its field on
-// the same top.
-struct Line {
-    int top;
-    const char* caption;
-    int captionLeft, captionWidth, captionHeight;
-    const char* field;
-    int fieldLeft, fieldWidth, fieldHeight;
-    Align align;
-    const char* format;
-    bool grows;
-};
+// The order block under the document's own number rows, from `top` down, 432 twips apart: every
+// text grows. The two documents differ in the widths of the fields.
+void addOrderBlock(Section& s, int top, int fieldWidth, int unitWidth, const FontSpec& font) {
+    AddCaptionRows(s, 288,
+                   {
+                       {top, "Building", 1590, "Building", 1872, fieldWidth, 285, L, "", true},
+                       {top + 432, "Unit", 1590, "Unit", 1872, unitWidth, 285, L, "", true},
+                       {top + 864, "JobType", 1590, "JobType", 1872, fieldWidth, 300, L, "", true},
+                       {top + 1296, "Start Date", 1590, "StartDate", 1872, fieldWidth, 285, L, "dddddd", true},
+                       {top + 1728, "Contractor", 1590, "Contractor", 1872, fieldWidth, 285, L, "", true},
+                   },
+                   font);
+}
 
-void addLines(Section& s, std::initializer_list<Line> lines, const FontSpec& font) {
-    for (const Line& l : lines) {
-        Item caption = Label(l.captionLeft, l.top, l.captionWidth, l.captionHeight, l.caption, L, font);
-        Item field = Field(l.fieldLeft, l.top, l.fieldWidth, l.fieldHeight, l.field, l.align, font, l.format);
-        field.grows = l.grows;
-        caption.line = field.line = int(s.items.size()) + 1;
-        s.items << caption << field;
-    }
+// The estimated costs on the right, under their heading and its rule. On the change order the
+// captions and fields are a little wider, the rows 285 high but for the first and the last, and
+// the total is "TOTAL COST".
+void addCosts(Section& s, bool changeOrder, const FontSpec& font) {
+    const int captionWidth = changeOrder ? 1590 : 1584;
+    const int fieldWidth = changeOrder ? 1155 : 1152;
+    const int height = changeOrder ? 285 : 288;
+    const int outer = changeOrder ? 300 : 288;  // the first and the last row
+    s.items << Label(5760, 144, 5040, height, "ESTIMATED COSTS", C, font) << HRule(5760, 432, 5040);
+    AddCaptionRows(s, 6912,
+                   {
+                       {576, "Hours", captionWidth, "Hours", 8496, fieldWidth, outer, R, "0.0", true},
+                       {1008, "Hourly Rate", captionWidth, "HrRate", 8496, fieldWidth, height, R, "0.00", true},
+                       {1440, "Labor", captionWidth, "Labor", 8496, fieldWidth, height, R, "#,##0.00", true},
+                       {1872, "Materials", captionWidth, "Materials", 8496, fieldWidth, height, R, "#,##0.00", true},
+                       {2304, "Other Charges", captionWidth, "Other", 8496, fieldWidth, height, R, "0.00", true},
+                       {2736, changeOrder ? "TOTAL COST" : "TOTAL", captionWidth, "WOTotal", 8496, fieldWidth, outer, R,
+                        "#,##0.00", true},
+                   },
+                   font);
 }
 
 // What both documents print below the costs: the description in its box, which never grows,
@@ -49,6 +62,14 @@ void addLowerHalf(Section& s, int width, int boxHeight, const FontSpec& font) {
             << HRule(4608, 11376, 6195) << Field(4608, 11468, 6195, 285, "Business", C, font)
             << HRule(288, 12384, 3600) << Label(288, 12384, 3600, 285, "Date", C, font)
             << HRule(4608, 12384, 6195) << Field(4608, 12468, 6195, 285, "Contractor", C, font);
+}
+
+// Where a document taller than its page goes on over a second one, it does so by whole parts:
+// the description under its heading, the writing lines, the four signature lines.
+void keepPartsTogether(Section& s) {
+    KeepTogether(s, 3456, 4032);
+    KeepTogether(s, 5760, 9792);
+    KeepTogether(s, 11088, 12468);
 }
 
 // One column of an open-order list: its caption in the page header's boxed row, its field in
@@ -89,29 +110,12 @@ void BuildWorkOrderLayout(Layout& l) {
     d.height = 12759;
     const FontSpec& font = l.reportFont;
     d.items << HRule(144, 0, 10650);
-    addLines(d,
-             {
-                 {144, "Work Order No.", 288, 1590, 285, "WorkOrderID", 1872, 3600, 285, L, "", true},
-                 {576, "Building", 288, 1590, 285, "Building", 1872, 4608, 285, L, "", true},
-                 {1008, "Unit", 288, 1590, 285, "Unit", 1872, 4608, 285, L, "", true},
-                 {1440, "JobType", 288, 1590, 300, "JobType", 1872, 4608, 300, L, "", true},
-                 {1872, "Start Date", 288, 1590, 285, "StartDate", 1872, 4608, 285, L, "dddddd", true},
-                 {2304, "Contractor", 288, 1590, 285, "Contractor", 1872, 4608, 285, L, "", true},
-             },
-             font);
-    d.items << Label(5760, 144, 5040, 288, "ESTIMATED COSTS", C, font) << HRule(5760, 432, 5040);
-    addLines(d,
-             {
-                 {576, "Hours", 6912, 1584, 288, "Hours", 8496, 1152, 288, R, "0.0", true},
-                 {1008, "Hourly Rate", 6912, 1584, 288, "HrRate", 8496, 1152, 288, R, "0.00", true},
-                 {1440, "Labor", 6912, 1584, 288, "Labor", 8496, 1152, 288, R, "#,##0.00", true},
-                 {1872, "Materials", 6912, 1584, 288, "Materials", 8496, 1152, 288, R, "#,##0.00", true},
-                 {2304, "Other Charges", 6912, 1584, 288, "Other", 8496, 1152, 288, R, "0.00", true},
-                 {2736, "TOTAL", 6912, 1584, 288, "WOTotal", 8496, 1152, 288, R, "#,##0.00", true},
-             },
-             font);
+    AddCaptionRows(d, 288, {{144, "Work Order No.", 1590, "WorkOrderID", 1872, 3600, 285, L, "", true}}, font);
+    addOrderBlock(d, 576, 4608, 4608, font);
+    addCosts(d, false, font);
     addLowerHalf(d, 10512, 1728, font);
     d.items << Label(288, 5760, 720, 300, "Notes", L, font) << HRule(1008, 5904, 9792);
+    keepPartsTogether(d);
 }
 
 // The work order's design one row lower, under the change order's own row, in Arial 9.75 bold
@@ -120,30 +124,17 @@ void BuildChangeOrderLayout(Layout& l) {
     Section& d = l.detail;
     d.height = 12897;
     const FontSpec font = Arial(9.75, true);
-    addLines(d,
-             {
-                 {144, "Change Order", 288, 1584, 288, "ChangeOrderID", 1872, 3600, 285, L, "", false},
-                 {576, "Work Order", 288, 1590, 285, "WorkOrderID", 1872, 3600, 285, L, "", true},
-                 {1008, "Building", 288, 1590, 285, "Building", 1872, 4896, 285, L, "", true},
-                 {1440, "Unit", 288, 1590, 285, "Unit", 1872, 3600, 285, L, "", true},
-                 {1872, "JobType", 288, 1590, 300, "JobType", 1872, 4896, 300, L, "", true},
-                 {2304, "Start Date", 288, 1590, 285, "StartDate", 1872, 4896, 285, L, "dddddd", true},
-                 {2736, "Contractor", 288, 1590, 285, "Contractor", 1872, 4896, 285, L, "", true},
-             },
-             font);
-    d.items << Label(5760, 144, 5040, 285, "ESTIMATED COSTS", C, font) << HRule(5760, 432, 5040);
-    addLines(d,
-             {
-                 {576, "Hours", 6912, 1590, 300, "Hours", 8496, 1155, 300, R, "0.0", true},
-                 {1008, "Hourly Rate", 6912, 1590, 285, "HrRate", 8496, 1155, 285, R, "0.00", true},
-                 {1440, "Labor", 6912, 1590, 285, "Labor", 8496, 1155, 285, R, "#,##0.00", true},
-                 {1872, "Materials", 6912, 1590, 285, "Materials", 8496, 1155, 285, R, "#,##0.00", true},
-                 {2304, "Other Charges", 6912, 1590, 285, "Other", 8496, 1155, 285, R, "0.00", true},
-                 {2736, "TOTAL COST", 6912, 1590, 300, "WOTotal", 8496, 1155, 300, R, "#,##0.00", true},
-             },
-             font);
+    AddCaptionRows(d, 288,
+                   {
+                       {144, "Change Order", 1584, "ChangeOrderID", 1872, 3600, 285, L, "", false, 288},
+                       {576, "Work Order", 1590, "WorkOrderID", 1872, 3600, 285, L, "", true},
+                   },
+                   font);
+    addOrderBlock(d, 1008, 4896, 3600, font);
+    addCosts(d, true, font);
     addLowerHalf(d, 10515, 1725, font);
     d.items << HRule(288, 5904, 10515);
+    keepPartsTogether(d);
     l.pageFooter.height = 432;
 }
 

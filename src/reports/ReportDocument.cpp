@@ -237,14 +237,28 @@ void ReportDocument::paginate() {
 
     pages_ = {QList<Band>()};
     int y = bodyTop;
+    const auto newPage = [&] {
+        pages_.append(QList<Band>());
+        y = bodyTop;
+    };
     const auto place = [&](const Section& s, int row, int group, int grow, int keepWith) {
         const int h = s.height + grow;
-        if (y + h + keepWith > bodyBottom && y > bodyTop) {
-            pages_.append(QList<Band>());
-            y = bodyTop;
+        if (y + h + keepWith > bodyBottom && y > bodyTop) newPage();
+        // What prints of a band taller than a page goes on over the next pages, a part on each.
+        const QList<int> cuts = h > bodyBottom - bodyTop ? cutsOf(s, row, bodyBottom - bodyTop) : QList<int>();
+        if (cuts.isEmpty()) {
+            pages_.last().append({&s, row, group, y, grow});
+            y += h;
+            return;
         }
-        pages_.last().append({&s, row, group, y, grow});
-        y += h;
+        int from = 0;
+        for (int cut : cuts) {
+            pages_.last().append({&s, row, group, y, grow, from, cut});
+            newPage();
+            from = cut;
+        }
+        pages_.last().append({&s, row, group, y, grow, from, -1});
+        y += h - from;
     };
 
     if (!l.grouped) {
@@ -262,6 +276,54 @@ void ReportDocument::paginate() {
         for (int r : groups[g].rows) place(l.detail, r, g, 0, 0);
         place(l.groupFooter, first, g, 0, 0);
     }
+}
+
+QList<int> ReportDocument::cutsOf(const Section& section, int row, int room) const {
+    const QList<Prepared>& items = prepared(section);
+    const Flow flow = flowOf(section, row);
+    // Where each block and each line stands within the band as it grew: an item counts with its
+    // block, one outside any block with its line, one in neither is a span of its own.
+    struct Span {
+        int top, bottom;
+    };
+    QList<Span> spans;
+    QHash<int, qsizetype> spanOfBlock, spanOfLine;
+    for (int i = 0; i < items.size(); ++i) {
+        const Item& item = *items[i].item;
+        const int top = item.top + flow.shift.value(i);
+        const int bottom = top + item.height + flow.grow.value(i) + flow.stretch.value(i);
+        QHash<int, qsizetype>& index = item.block != 0 ? spanOfBlock : spanOfLine;
+        const int key = item.block != 0 ? item.block : item.line;
+        const auto known = key != 0 ? index.constFind(key) : index.constEnd();
+        if (known == index.constEnd()) {
+            if (key != 0) index.insert(key, spans.size());
+            spans.append({top, bottom});
+            continue;
+        }
+        Span& span = spans[*known];
+        span.top = std::min(span.top, top);
+        span.bottom = std::max(span.bottom, bottom);
+    }
+    // The blank paper under the lowest item needs no room.
+    int end = 0;
+    for (const Span& span : spans) end = std::max(end, span.bottom);
+    QList<int> cuts;
+    for (int from = 0; end - from > room;) {
+        // The next page begins at the lowest top of a span that no other span reaches across, with
+        // all that stands above it on this page.
+        int cut = -1;
+        for (const Span& next : spans) {
+            if (next.top <= from || next.top <= cut) continue;
+            const bool clear = std::none_of(spans.begin(), spans.end(), [&](const Span& s) {
+                return s.top < next.top && (s.bottom > next.top || (s.top >= from && s.bottom > from + room));
+            });
+            if (clear) cut = next.top;
+        }
+        // A span taller than a page is cut at the page's foot.
+        from = cut > 0 ? cut : from + room;
+        cuts << from;
+    }
+    return cuts;
 }
 
 QString ReportDocument::labelText(const Item& item, int page) const {
@@ -282,10 +344,26 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
     QVarLengthArray<QLineF, 32> rules;
     int currentFont = -1;
     QColor currentColour;
+    if (band.part()) {
+        // A part of a band taller than a page: what it holds drawn from the page's body top, and
+        // nothing outside the body, where the page header and footer stand.
+        const rpt::Layout& l = *layout_;
+        const int bodyBottom = int(paperSize().height()) - l.marginTop - l.marginBottom - l.pageFooter.height;
+        p.save();
+        p.setClipRect(QRectF(-l.marginLeft, l.pageHeader.height - kPenWidth / 2, paperSize().width(),
+                             bodyBottom - l.pageHeader.height + kPenWidth / 2));
+    }
     for (int index = 0; index < items.size(); ++index) {
         const Prepared& prep = items[index];
         const Item& item = *prep.item;
-        const int y = top + item.top + flow.shift.value(index);
+        const int at = item.top + flow.shift.value(index);
+        if (band.part()) {
+            // An item belongs to the part its top falls in; one taller than a page goes on in the next.
+            const int bottom = at + item.height + flow.grow.value(index) + flow.stretch.value(index);
+            const bool starts = at >= band.from && (band.to < 0 || at < band.to);
+            if (!starts && !(at < band.from && bottom > band.from)) continue;
+        }
+        const int y = top + at - band.from;
         if (item.kind == Item::Kind::Rule) {
             rules.append(QLineF(item.left, y, item.left + item.width, y + item.height + flow.stretch.value(index)));
             continue;
@@ -343,6 +421,7 @@ void ReportDocument::paintBand(QPainter& p, const Band& band, int page) const {
         p.setPen(QPen(Qt::black, kPenWidth));
         p.drawLines(rules.constData(), int(rules.size()));
     }
+    if (band.part()) p.restore();
 }
 
 void ReportDocument::paintPage(QPainter& p, int page) const {

@@ -22,8 +22,10 @@ class QPrinter;
 QString ReportValueText(const QVariant& value, const QString& format);
 
 // A layout filled with rows and laid out in pages (US Letter) before anything is painted, so
-// that every page knows the page count. A detail row prints whole; a group header is never left
-// alone at a page foot. One painting code serves the preview, a printer and a PDF file.
+// that every page knows the page count. A detail row prints whole on one page, unless it grows
+// taller than a page: then it goes on over the next pages, each with its header and footer, and
+// nothing prints inside the footer. A group header is never left alone at a page foot. One
+// painting code serves the preview, a printer and a PDF file.
 class ReportDocument {
 public:
     ReportDocument(std::shared_ptr<const rpt::Layout> layout, ReportRows rows, QString title, QDate today);
@@ -50,6 +52,10 @@ private:
         int group;  // the group (-1 outside groups)
         int top;    // within the page's printable area
         int grow;   // extra height of the growing items
+        // A band taller than a page prints in parts, one a page: the items from `from` down to
+        // `to` (twips within the band; -1: its end).
+        int from = 0, to = -1;
+        bool part() const { return from > 0 || to >= 0; }
     };
     struct Prepared {
         const rpt::Item* item;
@@ -67,6 +73,10 @@ private:
     };
 
     void paginate();
+    // Where a band is cut to go on over pages of `room` twips: between its items, never through
+    // one, nor between the items of one line or block, as low as each page allows; none when
+    // what it prints fits one page.
+    QList<int> cutsOf(const rpt::Section& section, int row, int room) const;
     Flow flowOf(const rpt::Section& section, int row) const;
     int growOf(const rpt::Section& section, int row) const { return flowOf(section, row).total; }
     const QList<Prepared>& prepared(const rpt::Section& section) const;

@@ -1,5 +1,6 @@
 #include "reports/ReportLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rpt {
@@ -67,6 +68,25 @@ Item VRule(int left, int top, int height) {
     i.top = top;
     i.height = height;
     return i;
+}
+
+void KeepTogether(Section& section, int top, int bottom) {
+    int block = 0;
+    for (const Item& item : section.items) block = std::max(block, item.block);
+    ++block;
+    for (Item& item : section.items)
+        if (item.top >= top && item.top <= bottom) item.block = block;
+}
+
+void AddCaptionRows(Section& section, int captionLeft, std::initializer_list<CaptionRow> rows, const FontSpec& font) {
+    for (const CaptionRow& r : rows) {
+        Item caption = Label(captionLeft, r.top, r.captionWidth, r.captionHeight > 0 ? r.captionHeight : r.height,
+                             r.caption, Align::Left, font);
+        Item field = Field(r.fieldLeft, r.top, r.fieldWidth, r.height, r.column, r.align, font, r.format);
+        field.grows = r.grows;
+        caption.line = field.line = int(section.items.size()) + 1;
+        section.items << caption << field;
+    }
 }
 
 BoxedGrid::BoxedGrid(int gridRight, QList<GridColumn> columns, int gridLeft)

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 namespace rpt {
 
@@ -50,6 +51,9 @@ struct Item {
     // Items of one line (the same number, 0 for none) move down together, so a caption stays
     // beside its field when something above the field grows.
     int line = 0;
+    // Items of one block (the same number, 0 for none) print on one page: a band taller than a
+    // page is never cut between them, nor between the items of one line.
+    int block = 0;
     int right() const { return left + width; }
 };
 
@@ -68,6 +72,9 @@ struct Section {
     bool empty() const { return items.isEmpty(); }
 };
 
+// Makes the items whose tops lie from `top` to `bottom` (twips) one block of their own.
+void KeepTogether(Section& section, int top, int bottom);
+
 struct Layout {
     QString name;        // "rptContractor"
     QString command;     // "cmdContractors"
@@ -81,6 +88,28 @@ struct Layout {
     // Page margins in twips.
     int marginTop = 1000, marginBottom = 400, marginLeft = 500, marginRight = 500;
 };
+
+// A caption and its field on one row of a document, as the document's tables give them: both
+// share the row's top and height, the caption left-aligned; the captions of one column of rows
+// share their left edge. A table of them:
+//
+//   AddCaptionRows(l.detail, 288, {{144, "Invoice Number", 1584, "InvoiceNo", 1872, 2445, 285},
+//                                  {576, "Renter", 1584, "Renter", 1872, 3888, 285, Align::Left, "", true}},
+//                  Arial(9.75, true));
+struct CaptionRow {
+    int top;
+    const char* caption;
+    int captionWidth;
+    const char* column;
+    int fieldLeft, fieldWidth;
+    int height;
+    Align align = Align::Left;
+    const char* format = "";
+    bool grows = false;
+    int captionHeight = 0;  // a caption of its own height; 0: the row's
+};
+// Adds each row's caption and field in the font, the two as one line that moves down together.
+void AddCaptionRows(Section& section, int captionLeft, std::initializer_list<CaptionRow> rows, const FontSpec& font);
 
 // A boxed grid of columns: a heading row of centred dark-blue labels between two rules, and
 // detail rows of boxed cells holding one field each, which never grow.

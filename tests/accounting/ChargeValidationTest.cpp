@@ -4,6 +4,7 @@
 #include "accounting/ChargeValidation.h"
 #include "platform/MsgBox.h"
 #include "support/Fixtures.h"
+#include "support/NamedCase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,8 +23,7 @@ const QString C = "This field must contain numbers only. ";
 
 enum class Window { Statement, Payment };
 
-struct Case {
-    const char* name;
+struct Case : NamedCase {
     Window window;
     QList<QPair<int, QString>> typed;  // box and text; every other box empty
     int failing;                       // the box reported, -1 when all pass

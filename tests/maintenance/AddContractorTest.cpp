@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "maintenance/frmAddContractor.h"
 #include "kit/modGlobal.h"
+#include "support/NamedCase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -233,8 +234,7 @@ TEST_F(AddContractor, HostileTextsAreStoredAsTyped) {
 }
 
 // One check of a save: the field typed empty (or as blanks), its message and its field.
-struct MissingCase {
-    const char* name;
+struct MissingCase : NamedCase {
     int box;  // -1 the specialty list
     const char* typed;
     const char* message;

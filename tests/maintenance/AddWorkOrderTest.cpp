@@ -10,6 +10,7 @@
 #include "reports/dataReport.h"
 #include "shell/frmMain.h"
 #include "kit/modGlobal.h"
+#include "support/NamedCase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,8 +161,7 @@ TEST_F(AddWorkOrder, TheLaborAndTotalButtonsComputeAndFormatTheCosts) {
 }
 
 // One case of the costs: the typed boxes and what the total button leaves in them.
-struct CostCase {
-    const char* name;
+struct CostCase : NamedCase {
     const char* hours;
     const char* rate;
     const char* labor;
@@ -357,8 +357,7 @@ TEST_F(AddWorkOrder, WithACommaDecimalTheLaborIsTheStoredHoursTimesTheRate) {
 }
 
 // One check of a save: what is typed, and the message with its field.
-struct WorkOrderCheck {
-    const char* name;
+struct WorkOrderCheck : NamedCase {
     int box;  // the cost box typed, or -1
     const char* typed;
     int daysFromToday;

@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "maintenance/frmUpdateContractor.h"
 #include "kit/modGlobal.h"
+#include "support/NamedCase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -298,8 +299,7 @@ TEST_F(UpdateContractor, DeletingTheOnlyContractorReportsTheEmptyListBeforeTheQu
 }
 
 // A contractor that an open order names stays; a closed order does not hold it.
-struct DeleteCase {
-    const char* name;
+struct DeleteCase : NamedCase {
     const char* orders;  // SQL run before the delete
     bool deleted;
 };

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "support/QtPrinters.h"
-
 TEST(ReportFormats, ValuesPrintTheSameInEveryLocale) {
     const struct {
         QVariant value;

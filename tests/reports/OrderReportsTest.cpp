@@ -9,8 +9,9 @@
 #include <QAction>
 #include <QDate>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -20,35 +21,8 @@ void choose(frmMain& w, const QString& item) {
     FAIL() << "no item " << item.toStdString();
 }
 
-// One word of a PDF as pdftotext places it, in points from the top-left corner of its page.
-struct Word {
-    QString text;
-    int page;
-    double left, top, bottom;
-};
-
-QList<Word> pdfWords(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", path, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<Word> words;
-    int page = -1;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith("<page")) {
-            ++page;
-            continue;
-        }
-        words << Word{m.captured(4), page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()};
-    }
-    return words;
-}
-
-const Word* findWord(const QList<Word>& words, const QString& text) {
-    for (const Word& w : words)
+const PdfWord* findWord(const QList<PdfWord>& words, const QString& text) {
+    for (const PdfWord& w : words)
         if (w.text == text) return &w;
     return nullptr;
 }
@@ -83,11 +57,11 @@ protected:
         return {"WorkOrderID", "Building", "Unit", "UnitType", "JobType", "StartDate", "Contractor", "WODate",
                 "Hours",       "HrRate",   "Labor", "Materials", "Other", "WOTotal",   "Description", "IsOpenOrder"};
     }
-    // overrides: Building, then Description, where given.
+    // overrides: Building, then Description, then Contractor, where given.
     static QVariantList orderValues(const QString& workOrder, const QString& start, const QDate& issued, double hours,
                                     const QVariantList& overrides) {
         return {workOrder,   overrides.value(0, "Elm Court"), "1A",    "Apartment", "Repair", start,
-                "Acme Plumbing", issued.toString(Qt::ISODate),  hours,   154.3125,    1234.5,     2345.5,
+                overrides.value(2, "Acme Plumbing"), issued.toString(Qt::ISODate),  hours,   154.3125,    1234.5,     2345.5,
                 1234.5,      4814.5, overrides.value(1, "Replace the kitchen faucet and the trap.")};
     }
 
@@ -162,10 +136,10 @@ TEST_F(OrderReportsTest, LongDescriptionIsCutAtTheFootOfItsBox) {
         SCOPED_TRACE(c.report);
         ReportWindow* window = offer(c.report, c.id);
         ASSERT_NE(window, nullptr);
-        const QList<Word> printed = pdfWords(exported(window, "description.pdf"));
+        const QList<PdfWord> printed = PdfWords(exported(window, "description.pdf"));
         int shown = 0;
         for (const QString& w : words) {
-            const Word* at = findWord(printed, w);
+            const PdfWord* at = findWord(printed, w);
             if (!at) break;
             ++shown;
             EXPECT_GE(at->top, detailPoints(4032) - 1) << w.toStdString();
@@ -193,13 +167,13 @@ TEST_F(OrderReportsTest, LongBuildingNameGrowsAndMovesTheBlockBelowIt) {
         ReportWindow* window = offer(c.report, c.id);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->pageCount(), 1);
-        const QList<Word> printed = pdfWords(exported(window, "building.pdf"));
-        const Word* first = findWord(printed, "Northfield");
-        const Word* last = findWord(printed, "Crossing");
-        const Word* unit = findWord(printed, "Unit");
-        const Word* caption = findWord(printed, "Building");
-        const Word* costs = findWord(printed, c.besideUnit);
-        const Word* heading = findWord(printed, "DESCRIPTION");
+        const QList<PdfWord> printed = PdfWords(exported(window, "building.pdf"));
+        const PdfWord* first = findWord(printed, "Northfield");
+        const PdfWord* last = findWord(printed, "Crossing");
+        const PdfWord* unit = findWord(printed, "Unit");
+        const PdfWord* caption = findWord(printed, "Building");
+        const PdfWord* costs = findWord(printed, c.besideUnit);
+        const PdfWord* heading = findWord(printed, "DESCRIPTION");
         ASSERT_TRUE(first && last && unit && caption && costs && heading);
         for (const QString& w : name.split(' ')) EXPECT_NE(findWord(printed, w), nullptr) << w.toStdString();
         EXPECT_GT(last->top, first->bottom - 1) << "the name goes on a second line";
@@ -207,6 +181,59 @@ TEST_F(OrderReportsTest, LongBuildingNameGrowsAndMovesTheBlockBelowIt) {
         EXPECT_NEAR(caption->top, first->top, 1);
         EXPECT_LT(costs->top, unit->top - 5) << "the costs beside the block stay in place";
         EXPECT_GT(heading->top, detailPoints(3600) + 5) << "the lower half moves down with the block";
+    }
+}
+
+TEST_F(OrderReportsTest, GrownOrderBlockNeverPrintsIntoTheFooter) {
+    const QString twoLines = "Northfield Gardens And Terraces At The Old River Bend Crossing";
+    const QString threeLines = twoLines + " Beside Willow Mill Pond In Upper Kettering";
+    const QString contractor = "Acme Plumbing Heating Drainage Boiler Furnace Sewer Gutter Roofing Services Incorporated";
+    const struct {
+        const char* report;
+        const char* id;
+        QString building;
+        QString contractor;
+        int nameLines;  // the building's
+        int pages;
+        const char* title;
+        QDate issued;
+    } cases[] = {
+        {"rptWorkOrder", "WO-7", twoLines, "Acme Plumbing", 2, 1, "Work Order", kWorkOrderDate},
+        {"rptWorkOrder", "WO-8", threeLines, contractor, 3, 2, "Work Order", kWorkOrderDate},
+        {"rptChangeOrder", "CO-3", twoLines, "Acme Plumbing", 2, 1, "Change +Order", kChangeOrderDate},
+        {"rptChangeOrder", "CO-4", threeLines, contractor, 3, 2, "Change +Order", kChangeOrderDate},
+    };
+    for (const auto& c : cases) {
+        const QVariantList texts{c.building, "Replace the kitchen faucet and the trap.", c.contractor};
+        if (QString(c.id).startsWith("WO")) {
+            addWorkOrder(c.id, "YES", texts);
+        } else {
+            addChangeOrder(c.id, "WO-7", "YES", texts);
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.report) + " " + c.id);
+        ReportWindow* window = offer(c.report, c.id);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->pageCount(), c.pages);
+        EXPECT_EQ(footerBandWords(window), QStringList(c.pages, "Tenvora 2.0.0"));
+        EXPECT_EQ(pagesDrawnIntoTheFooter(window->document()), QList<int>());
+
+        const QList<PdfWord> printed = PdfWords(exported(window, "grown.pdf"));
+        QSet<double> lines;
+        for (const QString& w : c.building.split(' ')) {
+            const auto count = std::count_if(printed.begin(), printed.end(), [&](const PdfWord& p) { return p.text == w; });
+            EXPECT_EQ(count, 1) << w.toStdString();
+            if (const PdfWord* at = findWord(printed, w)) lines << at->top;
+        }
+        EXPECT_EQ(lines.size(), c.nameLines) << "each word of the name once, on as many lines";
+        if (c.pages == 1) continue;
+        // The second page has its header, then the four signature lines together: the order's
+        // date, the business, "Date" and the contractor.
+        const QStringList pages = pdfTextOf(folder.file("grown.pdf")).split('\f', Qt::SkipEmptyParts);
+        ASSERT_GE(pages.size(), 2);
+        expectInOrder(pages[1], {"Elm Court Rentals", c.title, QRegularExpression::escape(Num::ShortDateText(c.issued)),
+                                 "Elm Court Rentals", "Date +Acme Plumbing Heating"});
     }
 }
 

@@ -177,6 +177,21 @@ TEST_F(RenterDocumentsTest, LongAddressGrowsOnTheStatementAndIsCutOnTheReceipt) 
     EXPECT_TRUE(printsRow(receipt, "Address", "Apt 1"));
 }
 
+TEST_F(RenterDocumentsTest, StatementTallerThanItsPageGoesOnWithTheCompanyBlock) {
+    addCompany();
+    addStatement("1 Elm Street Across From The Old Mill By The River Bend, Behind The Blue Gate Past The Orchard");
+    ASSERT_FALSE(printed("rptInvoice", "S-7").isEmpty());
+    ReportWindow* window = OpenReportWindow("rptInvoice");
+    ASSERT_EQ(window->pageCount(), 2);
+    EXPECT_EQ(footerBandWords(window), QStringList(2, "Tenvora 2.0.0"));
+    EXPECT_EQ(pagesDrawnIntoTheFooter(window->document()), QList<int>());
+    const QStringList pages = pdfText(window).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    expectInOrder(pages[0], {"Past The Orchard", "Sub Total +1657\\.25", "TOTAL +1740\\.11"});
+    expectInOrder(pages[1], {"Elm Court Rentals", "Invoice Statement", "Elm Court Rentals", "12 Harbor Road", "Suite 4",
+                             "Dover", "office@elmcourt\\.test"});
+}
+
 class RenterProfileTest : public RenterDocumentsTest {
 protected:
     // The renter's whole row: the columns the profile prints, and the ones it leaves out with
@@ -268,7 +283,10 @@ TEST_F(RenterProfileTest, FieldsGrowingOneBelowTheOtherKeepEveryRowApart) {
                                   CaptionValue{"Postal Code", "J8Y 3R1"}, CaptionValue{"Employer Tel.", "(819) 555-0103"},
                                   CaptionValue{"Other", "2,400.75"}})
         EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption << "\n" << text.toStdString();
-    EXPECT_EQ(OpenReportWindow("rptRenterProfile")->pageCount(), 1);
+    // What grows past the page goes on over a next one, never into the footer.
+    ReportWindow* window = OpenReportWindow("rptRenterProfile");
+    EXPECT_EQ(footerBandWords(window), QStringList(window->pageCount(), "Tenvora 2.0.0"));
+    EXPECT_EQ(pagesDrawnIntoTheFooter(window->document()), QList<int>());
 }
 
 // The charges column of the statement and the receipt as drawn: one row every 432 twips from

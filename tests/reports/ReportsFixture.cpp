@@ -5,8 +5,38 @@
 #include "kit/modGlobal.h"
 #include "support/PdfText.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTest>
+
+namespace {
+
+// Where a document's page footer stands on its paper, in twips from the top.
+struct FooterBand {
+    int top, bottom;
+};
+FooterBand footerBandOf(const ReportDocument& document) {
+    const rpt::Layout& l = document.layout();
+    const int bottom = int(document.paperSize().height()) - l.marginBottom;
+    return {bottom - l.pageFooter.height, bottom};
+}
+
+// The band of a painted page, at a tenth of a pixel per twip; the row on its top edge, which
+// the rule above the footer shares with whatever ends on it, is left out.
+QImage paintedBand(const ReportDocument& document, int page) {
+    const QSizeF paper = document.paperSize() / 10;
+    QImage image(paper.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(0.1, 0.1);
+    document.paintPage(p, page);
+    p.end();
+    const FooterBand band = footerBandOf(document);
+    return image.copy(0, band.top / 10 + 1, image.width(), (band.bottom - band.top) / 10 - 1);
+}
+
+}  // namespace
 
 void ReportsTest::SetUp() {
     CompanySettings.Business = "Elm Court Rentals";
@@ -53,6 +83,27 @@ QString ReportsTest::pdfText(const ReportWindow* window) {
     const QString path = folder.file("report-under-test.pdf");
     window->exportPdf(path);
     return pdfTextOf(path);
+}
+
+QStringList ReportsTest::footerBandWords(const ReportWindow* window) {
+    const QString path = folder.file("footer-band.pdf");
+    window->exportPdf(path);
+    const FooterBand band = footerBandOf(window->document());
+    QStringList pages(window->pageCount());
+    for (const PdfWord& w : PdfWords(path))
+        if (w.page >= 0 && w.page < pages.size() && w.top < band.bottom / 20.0 && w.bottom > band.top / 20.0)
+            pages[w.page] = (pages[w.page] + " " + w.text).trimmed();
+    return pages;
+}
+
+QList<int> ReportsTest::pagesDrawnIntoTheFooter(const ReportDocument& document) {
+    const ReportDocument footerAlone(std::make_shared<rpt::Layout>(document.layout()), ReportRows(), QString(),
+                                     QDate(2026, 1, 1));
+    const QImage expected = paintedBand(footerAlone, 0);
+    QList<int> pages;
+    for (int page = 0; page < document.pageCount(); ++page)
+        if (paintedBand(document, page) != expected) pages << page + 1;
+    return pages;
 }
 
 QStringList ReportsTest::reportCaptions() const {

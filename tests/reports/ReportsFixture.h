@@ -25,6 +25,13 @@ protected:
     // The text of the window's report as pdftotext -layout reads it from an exported PDF.
     QString pdfText(const ReportWindow* window);
     static QString pdfTextOf(const QString& path, const QStringList& options = {"-layout"});
+    // Per page of the window's report, the words printed inside its page footer band, joined by
+    // blanks, as read back from the exported PDF.
+    QStringList footerBandWords(const ReportWindow* window);
+    // The pages (from 1) of a document whose footer band is painted otherwise than by its footer
+    // alone: something else printed into it. For the documents, whose footer is the same on
+    // every page.
+    static QList<int> pagesDrawnIntoTheFooter(const ReportDocument& document);
     // The report windows open in the workspace, by caption.
     QStringList reportCaptions() const;
 

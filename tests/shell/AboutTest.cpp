@@ -3,6 +3,7 @@
 #include "platform/RunError.h"
 #include "shell/frmAboutTenvora.h"
 #include "support/Fixtures.h"
+#include "support/NamedCase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -164,8 +165,7 @@ TEST_P(AboutClosing, ClosesAndReturnsToTheCaller) {
 INSTANTIATE_TEST_SUITE_P(About, AboutClosing, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "OK" : "CloseButton"; });
 
-struct BrowserCase {
-    const char* name;
+struct BrowserCase : NamedCase {
     QByteArray commandLine;
     QString program;
     QStringList arguments;  // before the web address

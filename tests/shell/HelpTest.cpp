@@ -2,6 +2,7 @@
 #include "platform/Launcher.h"
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
+#include "support/NamedCase.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,7 @@ protected:
     MsgRecorder msgs;
 };
 
-struct TopicCase {
-    const char* name;
+struct TopicCase : NamedCase {
     const char* topic;  // as the Help buttons pass it; empty for the main window's Help command
     const char* page;   // the page opened, under the application folder
 };

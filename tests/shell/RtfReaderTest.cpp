@@ -1,4 +1,5 @@
 #include "platform/RtfReader.h"
+#include "support/NamedCase.h"
 
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -37,8 +38,7 @@ std::string describe(const QTextDocument& doc) {
     return lines.join('\n').toStdString();
 }
 
-struct RtfCase {
-    const char* name;
+struct RtfCase : NamedCase {
     const char* rtf;
     const char* expected;
 };

@@ -124,8 +124,8 @@ TEST_F(SplashTest, AStoreThatCannotBeCreatedIsPassedOver) {
 TEST_F(SplashTest, LoadPutsANewRecordStoreInPlace) {
     try {
         app.newStore();
-    } catch (const RunError&) {
-        GTEST_SKIP() << "the record-store library creates no stores yet";
+    } catch (const RunError& e) {
+        FAIL() << "creating the record store raised " << e.number() << ": " << e.description().toStdString();
     }
     const IRecordStore* before = RecordStore.get();
     FakeClock clock;

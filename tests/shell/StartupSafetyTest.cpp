@@ -8,6 +8,7 @@
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
+#include "support/NamedCase.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,8 +192,7 @@ TEST_F(StartupSafety, RestoringAfterACrashInASaveStartsWithTheBackupsRecords) {
 }
 
 // What each case does to the database file before the program starts.
-struct UnusableCase {
-    const char* name;
+struct UnusableCase : NamedCase {
     std::function<void(const TempAppFolder&)> spoil;
     const char* says;  // a part of the start-up error box
     int number = ErrNo::DatabaseError;

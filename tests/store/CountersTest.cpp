@@ -1,5 +1,6 @@
 // The nine identifier counters: one row, one field named as the operation less "Get"; 0 while
-// the kind has no record, then the highest number stored, advanced only by a stored record.
+// the kind has no record, then the highest number stored, advanced only by a stored record and
+// in the same write.
 #include "store/StoreFixture.h"
 
 #include <functional>
@@ -10,6 +11,7 @@ namespace {
 
 struct CounterCase {
     const char* field;
+    const char* table;  // where the records of the kind are stored
     std::function<Recordset(IRecordStore&)> get;
     // Stores one record of the kind under the identifier with number n; the answer of the store.
     std::function<bool(IRecordStore&, int n)> add;
@@ -41,45 +43,45 @@ void addPrerequisites(IRecordStore& s) {
 }
 
 const CounterCase kCases[] = {
-    {"NewRenterID", [](IRecordStore& s) { return s.GetNewRenterID(); },
+    {"NewRenterID", "tblRenters", [](IRecordStore& s) { return s.GetNewRenterID(); },
      [](IRecordStore& s, int n) { return addRenterInOwnUnit(s, n, 100 + n); }},
-    {"NewBuildingID", [](IRecordStore& s) { return s.GetNewBuildingID(); },
+    {"NewBuildingID", "tblBuildings", [](IRecordStore& s) { return s.GetNewBuildingID(); },
      [](IRecordStore& s, int n) { return s.AddBuilding(buildingFields(id("B-", n)), 1, 1); }},
-    {"NewCloseOutID", [](IRecordStore& s) { return s.GetNewCloseOutID(); },
+    {"NewCloseOutID", "tblCloseOuts", [](IRecordStore& s) { return s.GetNewCloseOutID(); },
      [](IRecordStore& s, int n) {
          QStringList f(16);
          f[12] = s.GetRenters().value("RenterID").toString();  // a renter still stored
          f[14] = id("CR-", n);
          return s.CloseOutRenter(f, 0.0f, QDate(2024, 5, 1));
      }},
-    {"NewUnitID", [](IRecordStore& s) { return s.GetNewUnitID(); },
+    {"NewUnitID", "tblUnits", [](IRecordStore& s) { return s.GetNewUnitID(); },
      [](IRecordStore& s, int n) { return s.AddUnit(unitFieldsAdd("B-1", id("U-", n)), unitAmounts(), unitCounts()); }},
-    {"NewWorkOrderID", [](IRecordStore& s) { return s.GetNewWorkOrderID(); },
+    {"NewWorkOrderID", "tblWorkOrders", [](IRecordStore& s) { return s.GetNewWorkOrderID(); },
      [](IRecordStore& s, int n) {
          QStringList wo{"Maple Court", "B-1", "1A", "U-1", "Ace", "Fix", "Plumbing", id("WO-", n), "C-1", "YES", ""};
          return s.AddWorkOrder(wo, {0, 0, 0, 0, 0, 0, 0}, {QDate(2024, 2, 1), QDate(2024, 2, 1), QDate()});
      }},
-    {"NewChangeOrderID", [](IRecordStore& s) { return s.GetNewChangeOrderID(); },
+    {"NewChangeOrderID", "tblChangeOrders", [](IRecordStore& s) { return s.GetNewChangeOrderID(); },
      [](IRecordStore& s, int n) {
          QStringList co{"Maple Court", "B-1", "1A", "U-1", "Ace", "Plumbing", "More", "WO-1", id("CO-", n), "C-1", ""};
          return s.AddChangeOrder(co, {0, 0, 0, 0, 0, 0, 0},
                                  {QDate(2024, 2, 1), QDate(2024, 2, 2), QDate(2024, 2, 1), QDate()});
      }},
-    {"NewContractorID", [](IRecordStore& s) { return s.GetNewContractorID(); },
+    {"NewContractorID", "tblContractors", [](IRecordStore& s) { return s.GetNewContractorID(); },
      [](IRecordStore& s, int n) {
          QStringList f(20);
          f[0] = "Ace Plumbing";
          f[18] = id("C-", n);
          return s.AddContractor(f);
      }},
-    {"NewInvoiceID", [](IRecordStore& s) { return s.GetNewInvoiceID(); },
+    {"NewInvoiceID", "tblInvoices", [](IRecordStore& s) { return s.GetNewInvoiceID(); },
      [](IRecordStore& s, int n) {
          QStringList f(17);
          f[13] = "R-1";
          f[14] = f[15] = id("S-", n);
          return s.AddInvoice(f, QList<float>(13, 0.0f), QDate(2024, 3, 1));
      }},
-    {"NewPaymentID", [](IRecordStore& s) { return s.GetNewPaymentID(); },
+    {"NewPaymentID", "tblPayments", [](IRecordStore& s) { return s.GetNewPaymentID(); },
      [](IRecordStore& s, int n) {
          QStringList f(17);
          f[14] = "R-1";
@@ -126,6 +128,56 @@ TEST_P(Counters, ZeroWhileEmptyThenTheHighestNumberStored) {
     // The counter is a stored row, as another connection reads it.
     const QByteArray sqlText = "SELECT " + QByteArray(c.field) + " FROM tblCounters";
     EXPECT_EQ(count(sqlText.constData()), 12);
+}
+
+namespace {
+
+// Every stored row of the table, each as its cells joined.
+QStringList storedRows(sql::Database& db, const QString& table) {
+    QStringList rows;
+    for (Recordset r = db.query(("SELECT * FROM " + table + " ORDER BY rowid").toUtf8().constData()); !r.eof();
+         r.moveNext()) {
+        QStringList cells;
+        for (const QString& column : r.columns()) {
+            const QVariant v = r.value(column);
+            cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        }
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+}  // namespace
+
+// The counter steps inside the add's own write: an add whose step fails stores nothing of the
+// kind and leaves the counter where it was.
+TEST_P(Counters, AnAddWhoseCounterCannotStepStoresNothing) {
+    const CounterCase& c = GetParam();
+    addPrerequisites(*store);
+    const qlonglong base = counterValue(c.get(*store), c.field);
+    const int number = 50;  // above every number the prerequisites stored
+    sql::Database db = second();
+    const QByteArray refuse = "CREATE TRIGGER counter_refused BEFORE UPDATE OF " + QByteArray(c.field) +
+                              " ON tblCounters BEGIN SELECT RAISE(ABORT, 'counter refused'); END";
+    db.exec(refuse.constData());
+    const QStringList records = storedRows(db, c.table);
+    const QByteArray counterText = "SELECT " + QByteArray(c.field) + " FROM tblCounters";
+
+    bool stored = false;
+    try {
+        stored = c.add(*store, number);
+    } catch (const RunError&) {
+        // The trigger's error passed on: a refusal as good as False.
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(storedRows(db, c.table), records);
+    EXPECT_EQ(db.scalar(counterText.constData()).toLongLong(), base);
+
+    // Once the counter can step again, the same add stores the record and numbers it.
+    db.exec("DROP TRIGGER counter_refused");
+    ASSERT_TRUE(c.add(*store, number));
+    EXPECT_EQ(storedRows(db, c.table).size(), records.size() + 1);
+    EXPECT_EQ(db.scalar(counterText.constData()).toLongLong(), number);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, Counters, ::testing::ValuesIn(kCases),

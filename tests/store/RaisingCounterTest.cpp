@@ -4,6 +4,7 @@
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -26,8 +27,7 @@ public:
     }
 };
 
-struct RaisingCase {
-    const char* name;
+struct RaisingCase : NamedCase {
     CounterAnswer answer;
     const char* want;  // the identifier, or empty when an error is raised
     int error;

@@ -1,5 +1,7 @@
-// Units: the add and update layouts, the building rule, occupancy, the lists and finds.
+// Units: the add and update layouts, the building rule, occupancy, the lists and finds, and the
+// renter's row that an update of its unit rewrites.
 #include "store/StoreFixture.h"
+#include "support/NamedCase.h"
 
 using namespace storetest;
 
@@ -169,3 +171,50 @@ TEST_F(StoreTest, VacantUnitListsOfferOnlyFreeUnitsInService) {
     EXPECT_EQ(unitIds(store->GetVacantUnitsByBuilding("B-1")), (QStringList{"U-1"}));
     EXPECT_EQ(unitIds(store->GetVacantUnits()), (QStringList{"U-1", "U-4"}));
 }
+
+namespace {
+
+// A change to a unit that a renter occupies: the unit's number, its building, or both.
+struct OccupiedUnitChange : NamedCase {
+    const char* number;
+    const char* buildingId;
+    const char* building;
+};
+
+const OccupiedUnitChange kOccupiedUnitChanges[] = {
+    {"Number", "7C", "B-1", "Maple Court"},
+    {"Building", "1A", "B-2", "Oak Towers"},
+    {"NumberAndBuilding", "7C", "B-2", "Oak Towers"},
+};
+
+class OccupiedUnitUpdate : public StoreTest, public ::testing::WithParamInterface<OccupiedUnitChange> {};
+
+// Building, Unit, BuildingID and UnitID of the renter's stored row.
+QStringList renterPlace(sql::Database& db, const char* renterId) {
+    const Recordset r = db.query("SELECT Building, Unit, BuildingID, UnitID FROM tblRenters WHERE RenterID = ?",
+                                 {QString::fromLatin1(renterId)});
+    if (r.isEmpty()) return {};
+    return {r.text("Building"), r.text("Unit"), r.text("BuildingID"), r.text("UnitID")};
+}
+
+}  // namespace
+
+TEST_P(OccupiedUnitUpdate, RewritesItsRentersRowAndNoOther) {
+    const OccupiedUnitChange& c = GetParam();
+    addBuildingAndUnit();
+    ASSERT_TRUE(store->AddBuilding(buildingFields("B-2", "Oak Towers"), 1, 1));
+    ASSERT_TRUE(store->AddUnit(unitFieldsAdd("B-1", "U-2", "2B"), unitAmounts(), unitCounts()));
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
+    ASSERT_TRUE(store->AddRenter(renterAmounts(), renterFieldsAdd("R-2", "U-2", "B-1", "Lindqvist", "2B"),
+                                 QDate(2024, 1, 1)));
+
+    ASSERT_TRUE(store->UpdateUnit(unitFieldsUpdate("U-1", c.buildingId, c.number, c.building, "NO"), unitAmounts(),
+                                  unitCounts()));
+
+    sql::Database db = second();
+    EXPECT_EQ(renterPlace(db, "R-1"), (QStringList{c.building, c.number, c.buildingId, "U-1"}));
+    EXPECT_EQ(renterPlace(db, "R-2"), (QStringList{"Maple Court", "2B", "B-1", "U-2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, OccupiedUnitUpdate, ::testing::ValuesIn(kOccupiedUnitChanges),
+                         [](const auto& info) { return std::string(info.param.name); });

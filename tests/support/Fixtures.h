@@ -4,7 +4,6 @@
 // to message boxes, a driven clock, and an observer of the program's end.
 
 #include "platform/MsgBox.h"
-#include "support/QtPrinters.h"
 #include "support/RaisedError.h"
 #include "store/SqlCipher.h"
 

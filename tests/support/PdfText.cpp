@@ -11,6 +11,24 @@ QString PdfText(const QString& path, const QStringList& options) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QList<PdfWord> PdfWords(const QString& path) {
+    const QString html = PdfText(path, {QStringLiteral("-bbox")});
+    static const QRegularExpression word(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PdfWord> words;
+    int page = -1;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        words << PdfWord{m.captured(4), page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble()};
+    }
+    return words;
+}
+
 void expectInOrder(const QString& text, const QStringList& patterns) {
     qsizetype from = 0;
     for (const QString& pattern : patterns) {

@@ -47,7 +47,7 @@ QString RenterTest::addUnit(const QString& buildingId, const QString& building, 
 }
 
 QString RenterTest::addRenter(const QString& lastName, const QString& unitId, const QString& building,
-                              const QString& unit) {
+                              const QString& unit, RenterFlags flags) {
     RenterRecord::RenterEntry e;
     e.boxes = QStringList(RenterRecord::kBoxCount, QStringLiteral("x"));
     e.boxes[RenterRecord::LName] = lastName;
@@ -56,6 +56,9 @@ QString RenterTest::addRenter(const QString& lastName, const QString& unitId, co
     for (int b = RenterRecord::kFirstChargeBox; b <= RenterRecord::kLastChargeBox; ++b) e.boxes[b] = QStringLiteral("0");
     e.boxes[RenterRecord::Deposit] = QStringLiteral("500");
     e.dateOfBirth = QStringLiteral("12/31/1990");
+    e.married = flags.married;
+    e.children = flags.children;
+    e.pets = flags.pets;
     e.petType = QStringLiteral("Cat");
     e.building = building;
     e.unitType = QStringLiteral("Condo");

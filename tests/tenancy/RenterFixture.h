@@ -16,6 +16,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// A renter's three check boxes, Married, Children and Pets, as the store is to hold them.
+struct RenterFlags {
+    bool married = false;
+    bool children = false;
+    bool pets = false;
+};
+
 class RenterTest : public WindowFixture {
 protected:
     void SetUp() override;
@@ -28,7 +35,7 @@ protected:
                     bool vacant = true, bool inService = true);
     // A renter through the store in unitId (the add layout, every required text filled).
     QString addRenter(const QString& lastName, const QString& unitId, const QString& building,
-                      const QString& unit);
+                      const QString& unit, RenterFlags flags = {});
     // Every column of the stored renter (or unit), by name; empty when there is none.
     QVariantMap storedRenter(const QString& renterId) const;
     QVariantMap storedUnit(const QString& unitId) const;

@@ -180,6 +180,26 @@ TEST_F(UpdateRenter, AClickAndEnterPickAlikeAndASaveThenAsksNothing) {
     EXPECT_TRUE(w->lblID()->text().isEmpty());  // Yes cleared the window
 }
 
+// Married, Children and Pets each show the renter's own stored column, whichever way they are set.
+TEST_F(UpdateRenter, APickChecksEachBoxFromItsOwnColumn) {
+    const struct {
+        QString renter;
+        QStringList flags;  // Married, Children, Pets
+    } cases[] = {
+        {addRenter("Roe", u1b, "Maple Court", "1B", {.married = true, .pets = true}), {"YES", "NO", "YES"}},
+        {addRenter("Poe", twin1a, "Maple Court", "1A", {.children = true}), {"NO", "YES", "NO"}},
+    };
+    frmUpdateRenter* w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags.join('/').toStdString());
+        const QVariantMap stored = storedRenter(c.renter);
+        ASSERT_EQ((QStringList{stored["Married"].toString(), stored["Children"].toString(), stored["Pets"].toString()}),
+                  c.flags);
+        pick(w, c.renter);
+        EXPECT_EQ((QStringList{w->chkBox(0)->flagText(), w->chkBox(1)->flagText(), w->chkBox(2)->flagText()}), c.flags);
+    }
+}
+
 TEST_F(UpdateRenter, AnUpdateKeepsTheBalanceThatStatementsLeft) {
     QStringList s(17);
     s[12] = "Ada  Moreau";

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -190,9 +191,18 @@ TEST_P(EachWindow, TabWalksItsFieldsAndButtonsInOrder) {
     EXPECT_EQ(walked, order);
 }
 
-TEST_P(EachWindow, SaveAndDeleteWithoutAChoiceNameIt) {
+// The windows that change stored records: those whose row names the missing-choice messages.
+class EachUpdateWindow : public EachWindow {};
+
+std::vector<WindowRow> UpdateWindows() {
+    std::vector<WindowRow> rows;
+    for (const WindowRow& row : kWindows)
+        if (row.saveNoChoice) rows.push_back(row);
+    return rows;
+}
+
+TEST_P(EachUpdateWindow, SaveAndDeleteWithoutAChoiceNameIt) {
     const WindowRow& row = GetParam();
-    if (!row.saveNoChoice) GTEST_SKIP() << "not an update window";
     DataWindow* w = open();
     ASSERT_NE(w, nullptr);
     const int before = storedRows();
@@ -209,6 +219,8 @@ TEST_P(EachWindow, SaveAndDeleteWithoutAChoiceNameIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachWindow, testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.window); });
+INSTANTIATE_TEST_SUITE_P(Windows, EachUpdateWindow, testing::ValuesIn(UpdateWindows()),
                          [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace
