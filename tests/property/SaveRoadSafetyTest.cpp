@@ -7,6 +7,7 @@
 #include "property/UnitRecord.h"
 #include "store/StoreFixture.h"
 #include "kit/modGlobal.h"
+#include "support/NamedCase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,20 +15,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <ostream>
 
 namespace {
 
-struct RoadCase {
-    const char* window;
+// Named as the window's class.
+struct RoadCase : NamedCase {
     const char* command;
     const char* table;
     bool chooses;       // an update window: its one record is chosen from its list first
     int box;            // the text box the case types into
     const char* label;  // that box's label, as a message names it
 };
-
-void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.window; }
 
 const RoadCase kCases[] = {
     {"frmAddBuilding", "mnuFileAddBuilding", "tblBuildings", false, 9, "Insured By"},
@@ -51,7 +49,7 @@ protected:
     // Opens the case's window and makes a save that would be stored, with `typed` in its box.
     DataWindow* openAndFill(const QString& typed) {
         const RoadCase& c = GetParam();
-        DataWindow* w = openByMenu(c.command, c.window);
+        DataWindow* w = openByMenu(c.command, c.name);
         if (!w) return nullptr;
         if (c.chooses) {
             auto* list = w->findChild<RecordList*>();
@@ -145,6 +143,6 @@ TEST_P(SaveRoad, ASaveThatFindsTheDatabaseLockedKeepsTheInputForAnotherTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SaveRoad, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.window); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

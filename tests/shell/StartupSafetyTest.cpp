@@ -299,10 +299,6 @@ const UnusableCase kUnusable[] = {
      "cannot be written: it is on a read-only disk", ErrNo::PathFileAccess},
 };
 
-void PrintTo(const UnusableCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class UnusableDatabase : public StartupSafety, public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
