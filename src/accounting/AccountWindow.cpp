@@ -1,6 +1,7 @@
 #include "accounting/AccountWindow.h"
 
 #include "accounting/ChargeValidation.h"
+#include "kit/FieldCheck.h"
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
@@ -354,7 +355,39 @@ void AccountWindow::cmdSubTotal_Click() {
 bool AccountWindow::validateCharges() {
     QList<QLineEdit*> boxes;
     for (int b = 0; b < BoxCount(kind_); ++b) boxes << txtBox(b);
-    return kind_ == Kind::Statement ? ValidateInvoiceCharges(boxes) : ValidatePaymentCharges(boxes);
+    if (!(kind_ == Kind::Statement ? ValidateInvoiceCharges(boxes) : ValidatePaymentCharges(boxes))) return false;
+    return validateAmounts();
+}
+
+bool AccountWindow::validateAmounts() {
+    const bool payment = kind_ == Kind::Payment;
+    QList<QLineEdit*> charges;
+    QList<AmountCheck> checks;
+    for (int b = 0; b < BoxCount(kind_); ++b) {
+        if (b < kChargeBoxes) charges << txtBox(b);
+        checks << AmountCheck{captionOf(txtBox(b)), Money::FitsStore(txtBox(b)->text()), txtBox(b)};
+    }
+    // The computed amounts as the labels show them; the balance follows the amount paid.
+    QWidget* lines = FirstAmountBox(charges);
+    for (int i : {int(kSubTotal), int(kTax), int(kAmountDue)}) {
+        const QString name = i == kAmountDue && payment ? QStringLiteral("Amount Due") : captionOf(lblData_[i]);
+        checks << AmountCheck{name, Money::FitsStore(lblData_[i]->text()), lines};
+    }
+    if (payment)
+        checks << AmountCheck{captionOf(lblData_[kBalance]), Money::FitsStore(lblData_[kBalance]->text()),
+                              txtBox(kPaymentBox)};
+    return ValidateAmounts(checks);
+}
+
+// The store refuses a record whose old balance is no longer the renter's balance, and one for a
+// renter it no longer holds. The list, just read again, tells which.
+QString AccountWindow::refusalText() const {
+    QString text = QStringLiteral("Statement Record was NOT Saved! ");
+    for (int row = 0; row < lvRenters_->rowCount(); ++row)
+        if (lvRenters_->key(row) == lblID_->text())
+            return text + QStringLiteral("\n\nThe Renter's balance has changed since the Renter was selected. ") +
+                   QStringLiteral("The list now shows the current balance: select the Renter again. ");
+    return text;
 }
 
 QString AccountWindow::payType() const {
@@ -403,9 +436,10 @@ void AccountWindow::save() {
     a = {};
     RestoreDefaultPointer(this);
     if (!stored) {
-        ShowRefusalBox(QStringLiteral("Statement Record was NOT Saved! "));
-        // The old balance may have changed from the other window: the list shows it again.
+        // The old balance may have changed from the other window: the list shows it again
+        // before the box says so.
         LoadRenterList();
+        ShowRefusalBox(refusalText());
         return;
     }
     // The store draws the number as it stores: when another program took this one meanwhile,

@@ -63,7 +63,11 @@ private:
     // The charge total of both windows, leaving the focus where it was.
     void computeCharges();
     void computeAccountBalance();
+    // The charges' own checks, then every amount the save stores must be one the store keeps.
     bool validateCharges();
+    bool validateAmounts();
+    // The refusal box's text after the list was read again.
+    QString refusalText() const;
     AccountRecord::AccountEntry entry() const;
     QString payType() const;
     void save();

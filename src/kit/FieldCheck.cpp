@@ -3,6 +3,7 @@
 #include "kit/FieldGrid.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
+#include "platform/Money.h"
 #include "platform/Numbers.h"
 
 #include <QComboBox>
@@ -30,6 +31,21 @@ bool ValidateInOrder(const QList<FieldCheck>& checks) {
     return true;
 }
 
+bool ValidateAmounts(const QList<AmountCheck>& checks) {
+    for (const AmountCheck& check : checks)
+        if (!check.fits)
+            return FailValidation(check.focus, check.name + QStringLiteral(" is too large! The largest amount allowed is ") +
+                                                   Money::LargestStoredText() + QStringLiteral(". "),
+                                  true);
+    return true;
+}
+
+QWidget* FirstAmountBox(const QList<QLineEdit*>& boxes) {
+    for (QLineEdit* box : boxes)
+        if (Money::CentsOf(box->text()).value_or(0) != 0) return box;
+    return boxes.value(0);
+}
+
 namespace {
 
 // The text a field holds as typed; nothing for a control that takes no typing. The editor inside
@@ -54,8 +70,7 @@ bool ValidateStorableTexts(const QWidget& window, const ControlArrays& arrays) {
     for (QWidget* field : window.findChildren<QWidget*>()) {
         const std::optional<QString> text = TypedText(field);
         if (!text || text->isValidUtf16()) continue;
-        const QLabel* label = arrays.labelOf(field);
-        const QString name = label ? label->text().trimmed() : QString();
+        const QString name = arrays.captionOf(field);
         return FailValidation(field, (name.isEmpty() ? QStringLiteral("This field") : name) +
                                          QStringLiteral(" contains characters that cannot be stored! "
                                                         "Please type them again. "));

@@ -16,6 +16,7 @@
 #include <QString>
 
 class ControlArrays;
+class QLineEdit;
 class QWidget;
 
 enum class Rule {
@@ -40,6 +41,25 @@ struct FieldCheck {
 bool Passes(const FieldCheck& check);
 // The checks in order; false after the first failure's message.
 bool ValidateInOrder(const QList<FieldCheck>& checks);
+
+// An amount a save is about to store, typed or totalled, and whether the store keeps it to the
+// cent (Money::FitsStore). A save checks them after its other checks, before it draws a number:
+//
+//   ValidateAmounts({{"Deposit Amount", Money::FitsStore(txtBox(23)->text()), txtBox(23)},
+//                    {"Total Amount Due", Money::FitsStore(total), FirstAmountBox(charges)}});
+//
+// The first that does not fit shows "Deposit Amount is too large! The largest amount allowed is
+// 131071.99. " (the amount as the windows show amounts) through FailValidation, the focus on
+// its field with the text selected.
+struct AmountCheck {
+    QString name;
+    bool fits;
+    QWidget* focus;
+};
+bool ValidateAmounts(const QList<AmountCheck>& checks);
+// Where a total that does not fit takes the focus: the first of its boxes that holds a number
+// other than 0, else the first box.
+QWidget* FirstAmountBox(const QList<QLineEdit*>& boxes);
 
 // Text that cannot be stored as typed: half of a character pair (a broken paste) would come back
 // from the store as "?". Every field of the window that takes typing is looked at, in the order

@@ -78,6 +78,11 @@ QLabel* ControlArrays::labelOf(const QWidget* field) const {
     return nullptr;
 }
 
+QString ControlArrays::captionOf(const QWidget* field) const {
+    const QLabel* label = labelOf(field);
+    return label ? label->text().trimmed() : QString();
+}
+
 QList<QLabel*> ControlArrays::labels() const {
     QList<QLabel*> out;
     for (const auto& pair : labels_)

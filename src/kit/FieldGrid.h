@@ -110,6 +110,9 @@ public:
 
     // The label standing left of a field, or nullptr.
     QLabel* labelOf(const QWidget* field) const;
+    // That label's caption without its blanks (" Deposit Amount" -> "Deposit Amount"); empty
+    // without a label.
+    QString captionOf(const QWidget* field) const;
     // Every field label, in the order of the tables that made them.
     QList<QLabel*> labels() const;
 

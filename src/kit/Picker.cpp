@@ -17,6 +17,8 @@ Picker::Picker(QComboBox* names, QComboBox* ids) : QObject(names), names_(names)
 void Picker::clear() {
     const QSignalBlocker block(names_);
     names_->clear();
+    // An editable list keeps a text that was no entry through clear(): it goes with the entries.
+    if (names_->isEditable()) names_->clearEditText();
     if (ids_) ids_->clear();
 }
 

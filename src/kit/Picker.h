@@ -24,7 +24,7 @@ public:
     // raises is passed over.
     void onChoose(std::function<void(int index)> handler) { handler_ = std::move(handler); }
 
-    // Both lists emptied, no position; the handling does not run.
+    // Both lists emptied, their texts too, no position; the handling does not run.
     void clear();
     void add(const QString& name, const QString& id = QString());
     // Appends one entry per record, read forward from the result's first row. Errors are raised.

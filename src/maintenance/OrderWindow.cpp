@@ -1,5 +1,6 @@
 #include "maintenance/OrderWindow.h"
 
+#include "kit/FieldCheck.h"
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
@@ -382,7 +383,35 @@ bool OrderWindow::validateOrder(const std::function<bool()>& checkStartDate) {
     if (unitPicker()->id().isEmpty()) return FailValidation(cboBox(1), QStringLiteral("The Unit is missing! "));
     if (contractorPicker()->id().isEmpty())
         return FailValidation(cboBox(2), QStringLiteral("The Contractor is missing! "));
-    return true;
+    return validateAmounts();
+}
+
+bool OrderWindow::validateAmounts() {
+    // The labor as the total computation makes it: hours times rate when both are given, which
+    // the hours then answer for.
+    QWidget* laborField = txtBox(Labor);
+    Money::Cents labor = Money::CentsOf(txtBox(Labor)->text()).value_or(0);
+    bool laborFits = Money::FitsStore(txtBox(Labor)->text());
+    const QString hours = txtBox(Hours)->text();
+    const QString rate = txtBox(Rate)->text();
+    if (!hours.isEmpty() && !rate.isEmpty()) {
+        std::optional<Money::Cents> product;
+        const bool inRange = PassOver([&] { product = WorkOrderCosts::LaborCents(hours, rate); });
+        if (!inRange || product) {
+            laborField = txtBox(Hours);
+            labor = product.value_or(0);
+            laborFits = inRange && Money::FitsStore(labor);
+        }
+    }
+    Money::Cents total = labor;
+    for (int box : {int(Materials), int(Other)}) total += Money::CentsOf(txtBox(box)->text()).value_or(0);
+    return ValidateAmounts({
+        {captionOf(txtBox(Labor)), laborFits, laborField},
+        {captionOf(txtBox(Materials)), Money::FitsStore(txtBox(Materials)->text()), txtBox(Materials)},
+        {captionOf(txtBox(Other)), Money::FitsStore(txtBox(Other)->text()), txtBox(Other)},
+        {captionOf(txtBox(Total)), Money::FitsStore(total),
+         FirstAmountBox({txtBox(Labor), txtBox(Materials), txtBox(Other)})},
+    });
 }
 
 QStringList OrderWindow::costTexts() const {

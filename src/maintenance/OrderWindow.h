@@ -78,8 +78,9 @@ protected:
     void computeTotal();
 
     // The checks of a save in order: each cost box empty or a number, `checkStartDate`, the job
-    // type, the description, then a unit and a contractor to name. The first failure shows its
-    // message, takes the focus and the result is false.
+    // type, the description, a unit and a contractor to name, then the labor, materials, other
+    // charges and total as amounts the store keeps. The first failure shows its message, takes
+    // the focus and the result is false.
     bool validateOrder(const std::function<bool()>& checkStartDate);
     // txtBox(0) .. txtBox(5) as they stand.
     QStringList costTexts() const;
@@ -97,6 +98,7 @@ protected:
                     const std::function<void()>& stored = {});
 
 private:
+    bool validateAmounts();
     void computeTotalSteps(bool raise);
     void chooseBuilding(int index);
 

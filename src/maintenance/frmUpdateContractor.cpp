@@ -132,11 +132,16 @@ void frmUpdateContractor::cmdDelete_Click() {
     if (!RequireChosenRecord(lblID_, QStringLiteral("No Contractor Record Selected! "))) return;
     SetScreenPointer(Pointer::Hourglass);
     const QString id = lblID_->text();
-    // A call that fails counts as a refusal.
+    // A call that fails counts as a refusal. The store itself refuses a contractor that open
+    // work orders or change orders name, and the box says so.
     bool deleted = false;
-    PassOver([&] { deleted = Store().DeleteContractor(id); });
+    const bool answered = PassOver([&] { deleted = Store().DeleteContractor(id); });
     if (!deleted) {
-        ShowNotice(QStringLiteral("Contractor Record was NOT Deleted! "), Msg::Exclamation);
+        QString text = QStringLiteral("Contractor Record was NOT Deleted! ");
+        if (answered)
+            text += QStringLiteral("\n\nOpen Work Orders or Change Orders name this Contractor. ") +
+                    QStringLiteral("Close them first (Work Orders, Close Work Order), then delete the Contractor. ");
+        ShowNotice(text, Msg::Exclamation);
         return;
     }
     cmdClear_Click();

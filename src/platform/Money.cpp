@@ -136,9 +136,26 @@ Cents TaxOn(Cents amount, float rate) {
     return negative ? -checked(tax) : checked(tax);
 }
 
+bool FitsStore(Cents amount) {
+    return (amount < 0 ? -amount : amount) < kStoreLimit;
+}
+
+bool FitsStore(const QString& text) {
+    if (!Num::IsNumeric(text)) return true;
+    try {
+        return FitsStore(ToCents(text));
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
+QString LargestStoredText() {
+    return Text(kStoreLimit - 1);
+}
+
 float ToStore(Cents amount) {
+    if (!FitsStore(amount)) throw RunError(ErrNo::Overflow);
     const Cents magnitude = amount < 0 ? -amount : amount;
-    if (magnitude >= kStoreLimit) throw RunError(ErrNo::Overflow);
     const std::string text = (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
                              char('0' + magnitude % 100 / 10) + char('0' + magnitude % 10);
     float value = 0.0f;

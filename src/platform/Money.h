@@ -59,6 +59,14 @@ Cents TaxOn(Cents amount, float rate);
 // An amount as the store takes it: the 32-bit float nearest the amount (651.53 -> 651.53f,
 // whose shortest text the store keeps). RunError 6 when |amount| is 131,072.00 or more.
 float ToStore(Cents amount);
+// Whether ToStore keeps the amount: |amount| below kStoreLimit.
+bool FitsStore(Cents amount);
+// The same for a text: a text that is no number fits (the window's own checks speak of it); a
+// number fits when its amount does, and one beyond kMaxCents does not. "131071.99" fits,
+// "131072" and "-131072" do not.
+bool FitsStore(const QString& text);
+// The largest amount the store keeps, as the windows show it: "131071.99".
+QString LargestStoredText();
 
 // ---- the computations ----
 

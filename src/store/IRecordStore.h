@@ -79,6 +79,7 @@ public:
     // ---- contractors, work orders, change orders ----
     virtual bool AddContractor(const Texts& contractorFields) = 0;
     virtual bool UpdateContractor(const Texts& contractorFields) = 0;
+    // Refuses a contractor that an open work order or an open change order names.
     virtual bool DeleteContractor(const QString& contractorId) = 0;
     virtual Recordset GetContractors() = 0;
     virtual bool AddWorkOrder(const Texts& workOrderFields, const Amounts& workOrderAmounts,

@@ -1,5 +1,6 @@
 #include "tenancy/RenterWindow.h"
 
+#include "kit/FieldCheck.h"
 #include "kit/FocusChain.h"
 #include "kit/Look.h"
 #include "kit/MaskedDateBox.h"
@@ -338,6 +339,7 @@ void RenterWindow::linkEnterWalk() {
     walk.link(cboBox(0), cboBox(1));
     walk.onEnter(cboBox(1), [this] {
         LoadVacantUnitCombo(cboBox(4)->currentText());
+        unitsRefilledByEnter();
         PassOver([this] { FocusField(cboBox(2)); });
     });
     walk.link(cboBox(2), cboBox(3));
@@ -401,7 +403,9 @@ void RenterWindow::LoadAllVacantUnits() {
         SetScreenPointer(Pointer::Default);
     } catch (const RunError& e) {
         RestoreDefaultPointer();
-        ShowErrorBox(e);
+        // An empty unit list put on its first entry: the first building is full, which its
+        // "NO VACANCY" warning has said already.
+        if (e.number() != ErrNo::InvalidPropertyValue) ShowErrorBox(e);
     }
 }
 
@@ -476,12 +480,35 @@ bool RenterWindow::ValidateRenter() {
     if (chkBox(2)->isChecked() && cboBox(0)->currentText().isEmpty())
         return FailValidation(cboBox(0), QStringLiteral("Pets is checked but Pet Type is missing! "));
     if (cboBox(2)->currentText().isEmpty()) return FailValidation(cboBox(2), QStringLiteral("Unit Type is missing! "));
+    // A unit to place the renter in: none when the building has no vacancy or Enter refilled the
+    // list. On the update window the renter's own unit shows as a text that is no entry.
+    if (cboBox(3)->currentText().isEmpty() || (!isUpdate() && units_->id().isEmpty()))
+        return FailValidation(cboBox(3), QStringLiteral("Vacant Unit is missing! "));
     for (const Required& r : kCharges) {
         const QString text = txtBox(r.box)->text();
         if (!text.isEmpty() && !Num::IsNumeric(text))
             return FailValidation(txtBox(r.box), QString::fromUtf8(r.missing) + kNumbersOrEmpty, true);
     }
-    return true;
+    return validateAmounts();
+}
+
+bool RenterWindow::validateAmounts() {
+    QList<QLineEdit*> charges;
+    QList<AmountCheck> checks;
+    for (const Required& r : kCharges) {
+        charges << txtBox(r.box);
+        checks << AmountCheck{captionOf(txtBox(r.box)), Money::FitsStore(txtBox(r.box)->text()), txtBox(r.box)};
+    }
+    // The tax and the total as the save will compute them.
+    QString tax, total;
+    PassOver([&] {
+        const Money::MoveInCharges m = Money::ComputeMoveIn(chargeTexts(), CompanySettings.TaxRate);
+        tax = m.taxText;
+        total = m.totalText;
+    });
+    checks << AmountCheck{QStringLiteral("Tax"), Money::FitsStore(tax), FirstAmountBox(charges)}
+           << AmountCheck{QStringLiteral("Total Amount Due"), Money::FitsStore(total), FirstAmountBox(charges)};
+    return ValidateAmounts(checks);
 }
 
 RenterEntry RenterWindow::renterEntry() const {

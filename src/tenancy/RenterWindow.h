@@ -52,7 +52,8 @@ public:
     void LoadBuildingCombo();
     // Add window: the vacant units of every building, then every list on its first entry in
     // order (the building choice fetching the first building's units again). Errors, an empty
-    // result among them, show the error box and end the routine.
+    // result among them, show the error box and end the routine; a full first building ends it
+    // after its "NO VACANCY" warning alone.
     void LoadAllVacantUnits();
     // The vacant units of one building into the unit lists, none chosen. An empty result is
     // no failure; other errors show the error box.
@@ -60,9 +61,10 @@ public:
     // Puts cboBox(index) on its first entry, its choice running; 380 on a list without entries.
     void putOnFirstEntry(int index);
 
-    // The 23 checks of a save, in order; the first failure shows its message, puts the focus on
+    // The checks of a save, in order; the first failure shows its message, puts the focus on
     // the field (a charge, and the update window's invalid date of birth, with the text
-    // selected) and returns false.
+    // selected) and returns false. After the unit type, a vacant unit must be chosen; after the
+    // charges' own checks, every charge, the tax and the total must be amounts the store keeps.
     bool ValidateRenter();
 
     // The window's fields as the arrays are made from them.
@@ -93,6 +95,8 @@ protected:
     void chooseBuilding(int index);
     // The unit choice: the hidden list follows (and lblUID on the update window).
     void chooseUnit(int index);
+    // Enter on the building list has just refilled the vacant units (none chosen).
+    virtual void unitsRefilledByEnter() {}
     // Shows a text in an editable list: its entry when it has one, else the text alone.
     static void setListText(QComboBox* box, const QString& text);
     // A Load's steps in order: 380 (a list without entries put on its first entry) shows
@@ -101,6 +105,7 @@ protected:
     static void RunLoadSteps(const QList<std::function<void()>>& steps);
 
 private:
+    bool validateAmounts();
     void buildForm();
     void linkEnterWalk();
     void setTabOrders();

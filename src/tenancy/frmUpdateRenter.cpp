@@ -99,9 +99,16 @@ void frmUpdateRenter::ShowSelectedRenter() {
         lblUnit()->setText(cell(kUnitColumn));
         lblUID()->setText(cell(kUnitIdColumn));
         ownUnitId_ = cell(kUnitIdColumn);
+        ownBuildingId_ = cell(kBuildingIdCell);
     }
     PassOver([this] { FocusField(txtBox(LName), true); });
     SetScreenPointer(Pointer::Default);
+}
+
+void frmUpdateRenter::unitsRefilledByEnter() {
+    if (ownUnitId_.isEmpty() || ownBuildingId_.isEmpty() || cboBox(4)->currentText() != ownBuildingId_) return;
+    PassOver([this] { unitPicker()->selectText(lblUnit()->text()); });
+    lblUID()->setText(ownUnitId_);
 }
 
 void frmUpdateRenter::onSave() {
@@ -176,6 +183,7 @@ void frmUpdateRenter::onClear() {
     for (int i = 0; i <= 2; ++i) PassOver([&] { chkBox(i)->setChecked(false); });
     for (QLabel* label : {lblTotal(), lblTax(), lblID(), lblUID(), lblUnit()}) PassOver([&] { label->clear(); });
     ownUnitId_.clear();
+    ownBuildingId_.clear();
     PassOver([this] { moveInDate()->setDate(Clock::Now().date()); });
     PassOver([this] { FocusField(lvRenters()); });
 }

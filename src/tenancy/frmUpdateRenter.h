@@ -25,7 +25,11 @@ protected:
     void onDelete() override;
     void onClear() override;
     void onReload() override { LoadRenterList(); }
+    // While the building list still stands on the picked renter's own building, the refill
+    // keeps the renter's own unit shown, as the pick showed it.
+    void unitsRefilledByEnter() override;
 
 private:
     QString ownUnitId_;
+    QString ownBuildingId_;
 };

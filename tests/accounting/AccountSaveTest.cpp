@@ -189,8 +189,9 @@ TEST_P(EitherSave, UnreadableCounterStoresNothing) {
     EXPECT_TRUE(w->isVisible());
 }
 
-// A balance stored meanwhile from the other window is not overwritten: the store refuses the
-// stale old balance, the window keeps its fields and its list shows the current balance.
+// A balance stored meanwhile from the other window, both open, is not overwritten: the store
+// refuses the stale old balance, the box says why and what to do, the window keeps its fields
+// and its list shows the current balance.
 TEST_P(EitherSave, StaleOldBalanceIsRefusedAndTheListShowsTheCurrentOne) {
     const QString id = addRenter();
     AccountWindow* w = open(GetParam());
@@ -199,21 +200,34 @@ TEST_P(EitherSave, StaleOldBalanceIsRefusedAndTheListShowsTheCurrentOne) {
 
     // The other window stores a record for the same renter in the meantime.
     std::unique_ptr<AccountWindow> mine = std::move(window);
-    open(payment() ? Kind::Statement : Kind::Payment);
+    AccountWindow* other = open(payment() ? Kind::Statement : Kind::Payment);
     choose(id);
-    answer();
-    press(window->cmdSave());
+    answer(Msg::Yes);
+    press(other->cmdSave());
     const double current = storedRenter(id).value("BalDue").toDouble();
     ASSERT_EQ(storedCount(payment() ? "tblInvoices" : "tblPayments"), 1);
-    window.reset();
+    ASSERT_TRUE(other->isVisible());
+    std::unique_ptr<AccountWindow> second = std::move(window);
     window = std::move(mine);
 
-    boxes->clear();
+    // The box comes when the list already shows the balance it speaks of.
+    QList<Msg::Shown> shown;
+    bool listShowedTheBalance = false;
+    Msg::setResponder([&](const Msg::Shown& box) {
+        shown << box;
+        listShowedTheBalance = w->lvRenters()->cell(rowOf(id), 13) == QString::number(current, 'f', 2);
+        return Msg::OK;
+    });
     press(w->cmdSave());
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().text, "Statement Record was NOT Saved! ");
-    EXPECT_EQ(boxes->last().title, "Tenvora  ERROR");
-    EXPECT_EQ(boxes->last().icon, Msg::Critical);
+    boxes.reset();  // the recorder answers again
+    boxes = std::make_unique<MsgRecorder>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "Statement Record was NOT Saved! \n\n"
+                             "The Renter's balance has changed since the Renter was selected. "
+                             "The list now shows the current balance: select the Renter again. ");
+    EXPECT_EQ(shown[0].title, "Tenvora  ERROR");
+    EXPECT_EQ(shown[0].icon, Msg::Critical);
+    EXPECT_TRUE(listShowedTheBalance);
     EXPECT_EQ(storedCount(table()), 0);
     EXPECT_DOUBLE_EQ(storedRenter(id).value("BalDue").toDouble(), current);
     // The fields stay; the list shows the balance stored meanwhile.
@@ -226,6 +240,21 @@ TEST_P(EitherSave, StaleOldBalanceIsRefusedAndTheListShowsTheCurrentOne) {
     answer();
     press(w->cmdSave());
     EXPECT_EQ(storedCount(table()), 1);
+    second.reset();
+}
+
+// A renter no longer stored is refused with the refusal alone: there is no one to select again.
+TEST_P(EitherSave, ARenterGoneMeanwhileIsRefusedWithoutAReason) {
+    const QString id = addRenter();
+    SeedRenter other;
+    other.last = "Doe";
+    addRenter(other);
+    AccountWindow* w = open(GetParam());
+    choose(id);
+    folder->openSecondConnection().exec("DELETE FROM tblRenters WHERE RenterID = ?", {id});
+    press(w->cmdSave());
+    EXPECT_EQ(boxes->texts(), (QStringList{"Statement Record was NOT Saved! "}));
+    EXPECT_EQ(storedCount(table()), 0);
 }
 
 TEST_P(EitherSave, ChargeThatIsNoNumberStopsTheSave) {
@@ -393,20 +422,7 @@ public:
 TEST_P(EitherSave, ErrorsEndTheSaveInTheErrorBox) {
     const QString id = addRenter();
     {
-        SCOPED_TRACE("an amount of 131072.00");
-        AccountWindow* w = open(GetParam());
-        choose(id);
-        typeInto(w->txtBox(0), "131072");
-        press(w->cmdSave());
-        ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().text, "6 - Overflow");
-        EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
-        EXPECT_EQ(w->lblID()->text(), id);
-        EXPECT_TRUE(w->isVisible());
-    }
-    {
         SCOPED_TRACE("the store call fails");
-        boxes->clear();
         StoreOverride<FailingAdds> failing;
         AccountWindow* w = open(GetParam());
         choose(id);

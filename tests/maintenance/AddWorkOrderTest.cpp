@@ -453,15 +453,15 @@ TEST_F(AddWorkOrder, AnUnreadableCounterAnOverflowAndARefusalStoreNothing) {
 
     boxes->clear();
 
+    // Labor beyond every amount, and an amount the store's float does not carry to the cent.
     costs("1E20", "1E20");
     save();
-    EXPECT_EQ(boxes->texts(), QStringList{"Error: 6 - Overflow"});
+    EXPECT_EQ(boxes->texts(), QStringList{"Labor Charges is too large! The largest amount allowed is 131071.99. "});
     EXPECT_EQ(box(OrderWindow::Hours), "1E20");
-    // An amount the store's float does not carry to the cent.
     boxes->clear();
     costs("", "", "200000");
     save();
-    EXPECT_EQ(boxes->texts(), QStringList{"Error: 6 - Overflow"});
+    EXPECT_EQ(boxes->texts(), QStringList{"Labor Charges is too large! The largest amount allowed is 131071.99. "});
     EXPECT_TRUE(storedOrders().isEmpty());
 
     boxes->clear();

@@ -298,7 +298,8 @@ TEST_F(UpdateContractor, DeletingTheOnlyContractorReportsTheEmptyListBeforeTheQu
     EXPECT_EQ(w->lblID()->text(), "");
 }
 
-// A contractor that an open order names stays; a closed order does not hold it.
+// A contractor that an open order names stays, and the box says why; a closed order does not
+// hold it.
 struct DeleteCase : NamedCase {
     const char* orders;  // SQL run before the delete
     bool deleted;
@@ -320,7 +321,9 @@ TEST_P(UpdateContractorDelete, RefusedWhileAnOpenOrderNamesTheContractor) {
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(rows[0]["ContractorID"].toString(), "C-2");
     } else {
-        EXPECT_EQ(boxes->last().text, "Contractor Record was NOT Deleted! ");
+        EXPECT_EQ(boxes->last().text, "Contractor Record was NOT Deleted! \n\n"
+                                      "Open Work Orders or Change Orders name this Contractor. "
+                                      "Close them first (Work Orders, Close Work Order), then delete the Contractor. ");
         EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
         EXPECT_EQ(boxes->last().title, "Tenvora");
         EXPECT_EQ(rows.size(), 2);

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <utility>
 
 using Money::Cents;
 
@@ -161,6 +162,22 @@ TEST(StoreAmount, OfAHundredAndThirtyOneThousandAndSeventyTwoOrMoreOverflows) {
         EXPECT_EQ(RaisedError([&] { (void)Money::ToStore(c); }), ErrNo::Overflow);
     }
 }
+
+// What the windows check before a save: a typed or totalled amount the store keeps to the cent.
+using StoreFitTest = MoneyInLocale;
+
+TEST_P(StoreFitTest, FitsBelowAHundredAndThirtyOneThousandAndSeventyTwo) {
+    EXPECT_EQ(Money::LargestStoredText(), localised("131071.99"));
+    const std::pair<const char*, bool> cases[] = {
+        {"131071.99", true}, {"-131071.99", true}, {"131071.994", true}, {"131071.995", false},
+        {"131072", false},   {"-131072.00", false}, {"1E20", false},     {"abc", true}, {"", true},
+    };
+    for (const auto& [text, fits] : cases) EXPECT_EQ(Money::FitsStore(localised(text)), fits) << text;
+    EXPECT_TRUE(Money::FitsStore(Money::kStoreLimit - 1));
+    EXPECT_FALSE(Money::FitsStore(-Money::kStoreLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, StoreFitTest, ::testing::Values("en_US", "de_DE"), localeName);
 
 // ---- move-in charges ---------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "kit/MaskedDateBox.h"
 #include "kit/Picker.h"
 #include "platform/Clock.h"
+#include "platform/Pointer.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
@@ -23,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 using namespace RenterRecord;
 
@@ -65,10 +68,6 @@ protected:
     QString maple, birch, u1a, u1b, u7;
 };
 
-QString errorText(int number) {
-    return QStringLiteral("%1 - %2").arg(number).arg(RunError::standardDescription(number));
-}
-
 }  // namespace
 
 TEST_F(AddRenter, OpensWithTheFirstBuildingAndItsFirstVacantUnit) {
@@ -93,15 +92,25 @@ TEST_F(AddRenter, OpensWithTheFirstBuildingAndItsFirstVacantUnit) {
     EXPECT_TRUE(boxes->empty()) << boxes->texts().join(" | ").toStdString();
 }
 
-TEST_F(AddRenter, AFullFirstBuildingShowsItsWarningThenTheErrorBox) {
+TEST_F(AddRenter, AFullFirstBuildingShowsOnlyItsWarning) {
     // Let Maple Court's two units: it stays the first building, now without vacancy.
     addRenter("Doe", u1a, "Maple Court", "1A");
     addRenter("Roe", u1b, "Maple Court", "1B");
     frmAddRenter* w = open();
-    EXPECT_EQ(boxes->texts(), (QStringList{"Maple Court has no vacant units available! ", errorText(380)}));
+    EXPECT_EQ(boxes->texts(), (QStringList{"Maple Court has no vacant units available! "}));
+    EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
+    EXPECT_EQ(boxes->last().title, "NO VACANCY");
     EXPECT_EQ(w->cboBox(1)->currentText(), "Maple Court");
+    EXPECT_EQ(w->cboBox(4)->currentText(), maple);
     EXPECT_EQ(w->cboBox(3)->count(), 0);
     EXPECT_EQ(w->cboBox(0)->currentText(), "Cat");
+    EXPECT_EQ(w->cboBox(2)->currentText(), "Apartment - Single Unit");
+    EXPECT_EQ(ScreenPointer(), Pointer::Default);
+
+    boxes->clear();
+    QTest::mouseClick(w->cmdClear(), Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"Maple Court has no vacant units available! "}));
+    EXPECT_EQ(FocusedField(), w->txtBox(LName));
 }
 
 TEST_F(AddRenter, ClearChoosesTheFirstBuildingAgainAndEmptiesEveryField) {
@@ -207,26 +216,41 @@ TEST_F(AddRenter, NoAfterASaveClosesTheWindow) {
     window.release();  // closed by the save
 }
 
-TEST_F(AddRenter, ABuildingWithoutVacancyIsRefusedAndTheFieldsStay) {
+// Without a unit chosen, whether the building has no vacancy or Enter on the building list
+// refilled its units, the save names the missing unit and draws no number.
+TEST_F(AddRenter, WithoutAVacantUnitTheSaveNamesItAndTheFieldsStay) {
+    StoreOverride<CounterStore> store;
+    addRenter("Doe", u7, "Birch Hall", "7");
     frmAddRenter* w = open();
-    typeRenter(w);
-    w->buildingPicker()->selectIndex(1);
-    addRenter("Doe", u7, "Birch Hall", "7");  // taken meanwhile: the next fetch finds none
-    w->buildingPicker()->selectIndex(1);
-    boxes->clear();
-    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
-
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().text, "Renter Record was NOT Saved! ");
-    EXPECT_EQ(boxes->last().icon, Msg::Critical);
-    EXPECT_EQ(boxes->last().title, "Tenvora  ERROR");
-    EXPECT_EQ(storedRenterCount(), 1);  // only Doe
-    EXPECT_EQ(w->txtBox(LName)->text(), "Moreau");
-    EXPECT_EQ(w->txtBox(RentRate)->text(), "500");  // trimmed
-    EXPECT_EQ(w->mailBox()->text(), "mb-12");
-    EXPECT_EQ(w->lblTax()->text(), "52.50");
-    EXPECT_EQ(w->lblTotal()->text(), "1052.50");
-    EXPECT_TRUE(w->isVisible());
+    const QList<std::pair<const char*, std::function<void()>>> ways{
+        {"a building without vacancy", [&] { w->buildingPicker()->selectIndex(1); }},
+        {"Enter on the building list",
+         [&] {
+             w->buildingPicker()->selectIndex(0);
+             w->cboBox(1)->setFocus();
+             QTest::keyClick(w->cboBox(1), Qt::Key_Return);
+         }},
+    };
+    for (const auto& [name, leaveNoUnit] : ways) {
+        SCOPED_TRACE(name);
+        typeRenter(w);
+        leaveNoUnit();
+        boxes->clear();
+        store.clearCalls();
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().text, "Vacant Unit is missing! ");
+        EXPECT_EQ(boxes->last().icon, Msg::Critical);
+        EXPECT_EQ(boxes->last().title, "Tenvora");
+        EXPECT_EQ(FocusedField(), w->cboBox(3));
+        EXPECT_FALSE(store.calls().contains("GetNewRenterID"));
+        EXPECT_FALSE(store.calls().contains("AddRenter"));
+        EXPECT_EQ(storedRenterCount(), 1);  // only Doe
+        EXPECT_EQ(w->txtBox(LName)->text(), "Moreau");
+        EXPECT_EQ(w->txtBox(RentRate)->text(), "500");  // trimmed
+        EXPECT_EQ(w->mailBox()->text(), "mb-12");
+        EXPECT_TRUE(w->isVisible());
+    }
 }
 
 TEST_F(AddRenter, AFailedCheckDrawsNoNumberAndStoresNothing) {
@@ -256,13 +280,22 @@ TEST_F(AddRenter, AnUnreadableCounterEndsTheSaveInTheErrorBox) {
     EXPECT_EQ(w->txtBox(LName)->text(), "Moreau");
 }
 
-TEST_F(AddRenter, TooLargeAnAmountEndsTheSaveInTheErrorBox) {
+// The largest amount the store keeps to the cent is stored as typed.
+TEST_F(AddRenter, TheLargestAmountAllowedIsStored) {
+    CompanySettings.TaxRate = 0.0f;
     frmAddRenter* w = open();
     typeRenter(w);
-    w->txtBox(OtherFee)->setText("131072");
+    w->txtBox(Deposit)->clear();
+    w->txtBox(RentRate)->clear();
+    w->txtBox(OtherFee)->setText("131071.99");
+    boxes->answer(Msg::No);
+    boxes->answer(Msg::No);
     QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), (QStringList{errorText(ErrNo::Overflow)}));
-    EXPECT_EQ(storedRenterCount(), 0);
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join(" | ").toStdString();
+    const QVariantMap r = storedRenter("R-1");
+    EXPECT_EQ(QString::number(r["OtherFee"].toDouble(), 'f', 2), "131071.99");
+    EXPECT_EQ(QString::number(r["BalDue"].toDouble(), 'f', 2), "131071.99");
+    window.release();  // No closed it
 }
 
 TEST_F(AddRenter, HelpOpensTheRentersPageWithAnArgumentList) {

@@ -165,8 +165,8 @@ QString errorText(int number) {
 
 }  // namespace
 
-// The first building full: its warning, then the error of the empty unit list put on its first
-// entry. No vacancy anywhere: the error of the empty result, and no building chosen.
+// The first building full: its warning alone. No vacancy anywhere: the error of the empty
+// result, and no building chosen.
 TEST_P(RenterPickerLoad, ShowsItsBoxesInOrder) {
     const LoadCase& c = GetParam();
     const QString full = addBuilding("Birch Hall");
@@ -186,6 +186,6 @@ TEST_P(RenterPickerLoad, ShowsItsBoxesInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenterPickerLoad,
     ::testing::Values(LoadCase{"FullFirstBuilding", true,
-                               {"Birch Hall has no vacant units available! ", errorText(380)}, 0},
+                               {"Birch Hall has no vacant units available! "}, 0},
                       LoadCase{"NoVacancyAnywhere", false, {errorText(3021)}, -1}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include "RenterFixture.h"
 
 #include "kit/MaskedDateBox.h"
+#include "kit/Picker.h"
 #include "kit/modGlobal.h"
 #include "tenancy/RenterRecord.h"
 
@@ -76,12 +77,18 @@ QList<Failure> sharedCases() {
         {"UnitTypeMissing", [](RenterWindow* w) { w->cboBox(2)->setEditText(QString()); }, "Unit Type is missing! ",
          [](RenterWindow* w) { return w->cboBox(2); }, false},
         {"UnitTypeOfBlanksPasses", [](RenterWindow* w) { w->cboBox(2)->setEditText("  "); }, QString(), nullptr, false},
-        {"EmptyBuildingAndUnitListsPass",
+        {"NoVacantUnitChosen",
          [](RenterWindow* w) {
              w->cboBox(1)->clear();
-             w->cboBox(3)->clear();
+             w->unitPicker()->clear();
          },
-         QString(), nullptr, false},
+         "Vacant Unit is missing! ", [](RenterWindow* w) { return w->cboBox(3); }, false},
+        {"UnitTypeBeforeVacantUnit",
+         [](RenterWindow* w) {
+             w->cboBox(2)->setEditText(QString());
+             w->unitPicker()->clear();
+         },
+         "Unit Type is missing! ", [](RenterWindow* w) { return w->cboBox(2); }, false},
         {"ChargeWithCentsPasses", setBox(Deposit, "125.50"), QString(), nullptr, false},
     };
     const QList<QPair<int, const char*>> charges{
@@ -149,6 +156,8 @@ TEST_P(UpdateRenterValidation, ReportsTheFirstFailureOnly) {
 void RenterValidation::check(Variant variant, const Failure& c) {
     auto* w = show(new RenterWindow(variant, "Renter"));
     fillValid(w);
+    w->unitPicker()->add("1A", "U-1");
+    w->unitPicker()->selectIndex(0);
     c.change(w);
     w->cmdSave()->setFocus();  // where the save leaves it when every check passes
     TrimFormTexts(w);

@@ -13,6 +13,7 @@
 #include "tenancy/frmUpdateRenter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -178,6 +179,78 @@ TEST_F(UpdateRenter, AClickAndEnterPickAlikeAndASaveThenAsksNothing) {
     EXPECT_EQ(r["UnitID"].toString(), u1a);
     EXPECT_EQ(r["MailBox"].toString(), "MB-1");
     EXPECT_TRUE(w->lblID()->text().isEmpty());  // Yes cleared the window
+}
+
+// Enter walks the form from Last Name to the total button; a check box, where Enter does
+// nothing, is left with Tab. Enter on the building list refills its vacant units, and while the
+// list stands on the renter's own building the renter's own unit stays shown.
+TEST_F(UpdateRenter, TheEnterWalkKeepsTheRentersOwnUnit) {
+    frmUpdateRenter* w = open();
+    pick(w, moreau);
+    ASSERT_EQ(FocusedField(), w->txtBox(LName));
+    QStringList walked;
+    for (int step = 0; step < 60 && FocusedField() != w->cmdTotal(); ++step) {
+        walked << FocusedField()->objectName();
+        const bool checkBox = FocusedField()->objectName().startsWith("chkBox");
+        QTest::keyClick(QApplication::focusWidget(), checkBox ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedField(), w->cmdTotal());
+    EXPECT_TRUE(walked.contains("cboBox_1"));
+    EXPECT_EQ(w->cboBox(3)->currentText(), "1A");
+    EXPECT_EQ(w->lblUID()->text(), u1a);
+    EXPECT_EQ(Entries(w->cboBox(3)), (QStringList{"1B"}));  // fetched again
+
+    w->txtBox(Phone1)->setText("819-555-4444");
+    boxes->answer(Msg::Yes);
+    boxes->answer(Msg::No);
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"Renter Record Updated! \n\nDo you want to update another Renter record? ",
+                                           "Do you want to print this Renter Record? "}));
+    const QVariantMap r = storedRenter(moreau);
+    EXPECT_EQ(r["Phone1"].toString(), "819-555-4444");
+    EXPECT_EQ(r["UnitID"].toString(), u1a);
+    EXPECT_EQ(r["Unit"].toString(), "1A");
+    EXPECT_EQ(storedUnit(u1a)["Vacant"].toString(), "NO");
+    EXPECT_EQ(storedUnit(u1b)["Vacant"].toString(), "YES");
+}
+
+// Doe's Birch Hall has no other unit: the pick shows its warning and nothing else, and a change
+// of the telephone is saved in Doe's own unit.
+TEST_F(UpdateRenter, ARenterOfAFullBuildingIsShownAfterItsWarningAndSaved) {
+    frmUpdateRenter* w = open();
+    pick(w, doe);
+    EXPECT_EQ(boxes->texts(), (QStringList{"Birch Hall has no vacant units available! "}));
+    EXPECT_EQ(boxes->last().title, "NO VACANCY");
+    EXPECT_EQ(w->cboBox(3)->currentText(), "7");
+    EXPECT_EQ(w->lblUID()->text(), u7);
+    EXPECT_EQ(FocusedField(), w->txtBox(LName));
+
+    w->txtBox(Phone1)->setText("819-555-3333");
+    boxes->clear();
+    boxes->answer(Msg::Yes);
+    boxes->answer(Msg::No);
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    ASSERT_EQ(boxes->count(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->shown()[0].title, "Record Saved Successfully");
+    EXPECT_EQ(storedRenter(doe)["Phone1"].toString(), "819-555-3333");
+    EXPECT_EQ(storedRenter(doe)["UnitID"].toString(), u7);
+}
+
+// Another building without vacancy leaves no unit: the save names it before any move question.
+TEST_F(UpdateRenter, AFullBuildingChosenLeavesNoUnitAndTheSaveNamesIt) {
+    frmUpdateRenter* w = open();
+    pick(w, moreau);
+    w->buildingPicker()->selectIndex(1);  // Birch Hall, whose one unit Doe occupies
+    w->txtBox(Phone1)->setText("changed");
+    boxes->clear();
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"Vacant Unit is missing! "}));
+    EXPECT_EQ(boxes->last().icon, Msg::Critical);
+    EXPECT_EQ(FocusedField(), w->cboBox(3));
+    const QVariantMap r = storedRenter(moreau);
+    EXPECT_EQ(r["UnitID"].toString(), u1a);
+    EXPECT_NE(r["Phone1"].toString(), "changed");
+    EXPECT_EQ(w->lblID()->text(), moreau);
 }
 
 // Married, Children and Pets each show the renter's own stored column, whichever way they are set.
