@@ -1,5 +1,6 @@
 #include "kit/DataWindow.h"
 
+#include "kit/FieldCheck.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
 #include "kit/RecordList.h"
@@ -178,7 +179,16 @@ void DataWindow::onExit() {
 void DataWindow::runSave(const SaveRoad& road, const std::function<Stored()>& steps, ErrorBox box) {
     TrapErrors(
         [&] {
-            const Stored stored = steps();
+            if (!ValidateStorableTexts(*this, *this)) return;
+            Stored stored = Stored::Stopped;
+            try {
+                stored = steps();
+            } catch (const RunError& e) {
+                if (e.number() != ErrNo::CurrentlyLocked) throw;
+                // Nothing was stored and every field is as it was: the same save can be made again.
+                throw RunError(e.number(), e.description() +
+                                               QStringLiteral("\n\nYour input is kept, so you can try the save again."));
+            }
             if (stored == Stored::Stopped) return;
             RestoreDefaultPointer(this);
             if (stored == Stored::Refused) {

@@ -163,13 +163,15 @@ public:
     void cmdExit_Click() { onExit(); }
 
     // ---- the roads every save and delete shares ----
-    // The save road: the window's steps (trimming, checks, arrays, the store call) inside the
-    // one error trap (ShowSaveErrorBox unless another box is given). Stored::Done: the default
-    // pointer, the identifier to print taken (road.print), the list loaded again when the road
-    // says so, then the question: Yes clears the window (onClear), No closes it, and the print
-    // offer follows either answer; or, with SaveEnd::Inform, the information box and the close.
-    // Refused: the default pointer and the refusal box (or the end of the program), the window
-    // as it was.
+    // The save road: first the check that every typed text can be stored as typed
+    // (ValidateStorableTexts), then the window's steps (trimming, checks, arrays, the store call)
+    // inside the one error trap (ShowSaveErrorBox unless another box is given); a database that
+    // another program holds locked adds that the input is kept for another try. Stored::Done:
+    // the default pointer, the identifier to print taken (road.print), the list loaded again when
+    // the road says so, then the question: Yes clears the window (onClear), No closes it, and the
+    // print offer follows either answer; or, with SaveEnd::Inform, the information box and the
+    // close. Refused: the default pointer and the refusal box (or the end of the program), the
+    // window as it was.
     void runSave(const SaveRoad& road, const std::function<Stored()>& steps, ErrorBox box = nullptr);
     // The delete road of the record named by `chosen` (lblID): without one, the no-choice
     // message. Then, with the hourglass (unless the road says no): `keepers` (when given) asks
