@@ -261,8 +261,6 @@ void AccountWindow::buildParts() {
     setFocusOnOpen(lvRenters_);
 
     connect(lvRenters_, &RecordList::chosen, this, [this] { lvRenters_Choose(); });
-    connect(cmdSave(), &QPushButton::clicked, this, &AccountWindow::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &AccountWindow::cmdClear_Click);
     connect(cmdTotal_, &QPushButton::clicked, this, &AccountWindow::cmdTotal_Click);
     if (cmdSubTotal_) connect(cmdSubTotal_, &QPushButton::clicked, this, &AccountWindow::cmdSubTotal_Click);
 }
@@ -312,7 +310,7 @@ void AccountWindow::lvRenters_Choose() {
     SetScreenPointer(Pointer::Default);
 }
 
-void AccountWindow::cmdClear_Click() {
+void AccountWindow::onClear() {
     for (QLineEdit* box : txtBoxes()) box->clear();
     for (QLabel* label : lblData_) label->clear();
     if (kind_ == Kind::Payment) optBox(0)->setChecked(true);
@@ -381,13 +379,12 @@ bool AccountWindow::validateAmounts() {
 
 // The store refuses a record whose old balance is no longer the renter's balance, and one for a
 // renter it no longer holds. The list, just read again, tells which.
-QString AccountWindow::refusalText() const {
-    QString text = QStringLiteral("Statement Record was NOT Saved! ");
+QString AccountWindow::refusalReason() const {
     for (int row = 0; row < lvRenters_->rowCount(); ++row)
         if (lvRenters_->key(row) == lblID_->text())
-            return text + QStringLiteral("\n\nThe Renter's balance has changed since the Renter was selected. ") +
+            return QStringLiteral("The Renter's balance has changed since the Renter was selected. ") +
                    QStringLiteral("The list now shows the current balance: select the Renter again. ");
-    return text;
+    return QString();
 }
 
 QString AccountWindow::payType() const {
@@ -405,55 +402,45 @@ AccountEntry AccountWindow::entry() const {
     return e;
 }
 
-void AccountWindow::cmdSave_Click() {
-    const bool payment = kind_ == Kind::Payment;
-    // A renter must be chosen: the statement looks at the last name, the payment at lblID.
-    if ((payment ? lblID_->text() : lblData_[0]->text()).isEmpty()) {
-        ShowNotice(kNoRenter, Msg::Critical);
-        return;
-    }
-    // The statement's total; the payment's amount due of the boxes as they stand (the focus
-    // staying where it is), then the account balance from it.
-    computeCharges();
-    if (payment) computeAccountBalance();
-    TrimFormTexts(this);
-    if (!validateCharges()) return;
-    TrapErrors([this] { save(); }, &ShowErrorBox);
+void AccountWindow::onSave() {
+    runSave({.refused = QStringLiteral("Statement Record was NOT Saved! "),
+             .done = QStringLiteral("Statement Record Saved! "),
+             .another = QStringLiteral("Do you want to add another Statement? "),
+             .title = QStringLiteral("Statement Saved Successfully"),
+             .reload = true,
+             // The old balance may have changed from the other window: the list shows it again
+             // before the box says so.
+             .reloadOnRefusal = true,
+             .refusalReason = [this] { return refusalReason(); },
+             .print = {.offer = [this](const QString& id) { offerPrint(id); }}},
+            [this] {
+                const bool payment = kind_ == Kind::Payment;
+                // A renter must be chosen: the statement looks at the last name, the payment at lblID.
+                if ((payment ? lblID_->text() : lblData_[0]->text()).isEmpty()) {
+                    ShowNotice(kNoRenter, Msg::Critical);
+                    return Stored::Stopped;
+                }
+                // The statement's total; the payment's amount due of the boxes as they stand (the
+                // focus staying where it is), then the account balance from it.
+                computeCharges();
+                if (payment) computeAccountBalance();
+                TrimFormTexts(this);
+                if (!validateCharges()) return Stored::Stopped;
+
+                SetScreenPointer(Pointer::Hourglass);
+                // A conversion that finds no number ends the statement's save; the payment's amount
+                // stays 0.
+                AccountArrays a = MakeAccountArrays(kind_, entry(), payment ? Mismatch::LeaveZero : Mismatch::Raise);
+                std::int32_t number = 0;
+                SetRecordNumber(kind_, a, makeRecordID(number));
+                const QDate date = datBox()->date();
+                const bool stored = payment ? Store().AddPayment(a.fields, a.amounts, date)
+                                            : Store().AddInvoice(a.fields, a.amounts, date);
+                return stored ? Stored::Done : Stored::Refused;
+            },
+            &ShowErrorBox);
 }
 
-void AccountWindow::save() {
-    const bool payment = kind_ == Kind::Payment;
-    SetScreenPointer(Pointer::Hourglass);
-    // A conversion that finds no number ends the statement's save; the payment's amount stays 0.
-    AccountArrays a = MakeAccountArrays(kind_, entry(), payment ? Mismatch::LeaveZero : Mismatch::Raise);
-    std::int32_t number = 0;
-    const QString id = makeRecordID(number);
-    SetRecordNumber(kind_, a, id);
-    QString kept = a.fields[15];  // the print offer's number, whatever the window holds then
-    const QDate date = datBox()->date();
-    const bool stored = payment ? Store().AddPayment(a.fields, a.amounts, date)
-                                : Store().AddInvoice(a.fields, a.amounts, date);
-    a = {};
-    RestoreDefaultPointer(this);
-    if (!stored) {
-        // The old balance may have changed from the other window: the list shows it again
-        // before the box says so.
-        LoadRenterList();
-        ShowRefusalBox(refusalText());
-        return;
-    }
-    // The store draws the number as it stores: when another program took this one meanwhile,
-    // the record stands under the next, and that is the one to print.
-    const QString storedId = Store().LastStoredID();
-    if (!storedId.isEmpty()) kept = storedId;
+void AccountWindow::onReload() {
     LoadRenterList();
-    const bool another = AskAnotherRecord(QStringLiteral("Statement Saved Successfully"),
-                                          QStringLiteral("Statement Record Saved! "),
-                                          QStringLiteral("Do you want to add another Statement? "));
-    SetScreenPointer(Pointer::Hourglass);
-    if (another) PassOver([this] { cmdClear_Click(); });
-    Files::PumpEvents();
-    SetScreenPointer(Pointer::Default);
-    offerPrint(kept);
-    if (!another) PassOver([this] { closeWindow(); });
 }

@@ -41,8 +41,6 @@ public:
     // Choosing a row (a click, or Enter): the renter's fields, old balance and standing charges
     // shown, the other charges and the computed amounts emptied, the focus in the rent box.
     void lvRenters_Choose();
-    void cmdSave_Click();
-    void cmdClear_Click();
     // The statement total, or the payment's account balance.
     void cmdTotal_Click();
     // The payment's amount due; the focus moves to the payment amount.
@@ -50,6 +48,12 @@ public:
 
 protected:
     AccountWindow(Kind kind, const QString& title, QWidget* parent = nullptr);
+
+    // The save: a renter chosen, the amounts computed and checked, the record stored under a
+    // new number and offered for printing; a refusal lists the renters again and says why.
+    void onSave() override;
+    void onReload() override;  // LoadRenterList
+    void onClear() override;
 
     // The record's new number from the store's counter, set into the caller's variable
     // (MakeInvoiceID, MakePaymentID).
@@ -66,11 +70,11 @@ private:
     // The charges' own checks, then every amount the save stores must be one the store keeps.
     bool validateCharges();
     bool validateAmounts();
-    // The refusal box's text after the list was read again.
-    QString refusalText() const;
+    // Why the store refused, once the list was read again: the chosen renter still listed
+    // means a balance changed meanwhile; empty when the renter is gone.
+    QString refusalReason() const;
     AccountRecord::AccountEntry entry() const;
     QString payType() const;
-    void save();
 
     Kind kind_;
     RecordList* lvRenters_ = nullptr;

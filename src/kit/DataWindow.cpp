@@ -1,5 +1,6 @@
 #include "kit/DataWindow.h"
 
+#include "kit/FieldCheck.h"
 #include "kit/Look.h"
 #include "kit/MessageRoads.h"
 #include "kit/RecordList.h"
@@ -175,60 +176,104 @@ void DataWindow::onExit() {
     PassOver([this] { closeWindow(); });
 }
 
-void DataWindow::runSave(const SaveTexts& texts, const std::function<Stored()>& steps, ErrorBox box) {
+void DataWindow::runSave(const SaveRoad& road, const std::function<Stored()>& steps, ErrorBox box) {
     TrapErrors(
         [&] {
-            const Stored stored = steps();
+            if (!ValidateStorableTexts(*this, *this)) return;
+            Stored stored = Stored::Stopped;
+            try {
+                stored = steps();
+            } catch (const RunError& e) {
+                if (e.number() != ErrNo::CurrentlyLocked) throw;
+                // Nothing was stored and every field is as it was: the same save can be made again.
+                throw RunError(e.number(), e.description() +
+                                               QStringLiteral("\n\nYour input is kept, so you can try the save again."));
+            }
             if (stored == Stored::Stopped) return;
             RestoreDefaultPointer(this);
             if (stored == Stored::Refused) {
-                ShowRefusalBox(texts.refused);
+                if (road.refusalEndsProgram) {
+                    ShowNotice(road.refused, Msg::Critical);
+                    EndProgram();
+                    closeWindow();  // reached only where the end is observed (tests)
+                    return;
+                }
+                if (road.reloadOnRefusal) onReload();
+                const QString reason = road.refusalReason ? road.refusalReason() : QString();
+                ShowRefusalBox(reason.isEmpty() ? road.refused : road.refused + QStringLiteral("\n\n") + reason);
                 return;
             }
-            if (texts.reload) onReload();
-            const bool another = AskAnotherRecord(texts.title, texts.done, texts.another);
-            if (another || texts.hourglassOnClose) {
-                anotherOrClose(another, [this] { onClear(); });
+            // Taken now: the list loaded again and Yes's Clear change what the window shows.
+            const QString printed = road.print.offer ? printedIdentifier(road.print) : QString();
+            if (road.reload) onReload();
+            if (road.end == SaveEnd::Inform) {
+                Msg::Box(road.done, Msg::OKOnly | Msg::Information, AppTitle);
+                closeWindow();
+                return;
+            }
+            const bool another = AskAnotherRecord(road.title, road.done, road.another);
+            // A record whose identifier the store cannot tell is not offered: no other one prints.
+            std::function<void()> offer;
+            if (!printed.isEmpty()) offer = [&] { road.print.offer(printed); };
+            if (another || road.hourglassOnClose) {
+                anotherOrClose(another, [this] { onClear(); }, offer);
                 return;
             }
             Files::PumpEvents();
             SetScreenPointer(Pointer::Default);
+            if (offer) PassOver(offer);
             PassOver([this] { closeWindow(); });
         },
         box);
 }
 
-void DataWindow::runDelete(const DeleteTexts& texts, const QLabel* chosen,
+QString DataWindow::printedIdentifier(const PrintOffer& print) {
+    if (print.updated) return print.updated->text();
+    QString stored;
+    PassOver([&] { stored = Store().LastStoredID(); });
+    return stored;
+}
+
+void DataWindow::runDelete(const DeleteRoad& road, const QLabel* chosen,
                            const std::function<Recordset(const QString&)>& keepers,
                            const std::function<bool(const QString&)>& remove) {
-    if (!RequireChosenRecord(chosen, texts.noChoice)) return;
-    SetScreenPointer(Pointer::Hourglass);
-    const QString id = chosen->text();
+    if (!RequireChosenRecord(chosen, road.noChoice)) return;
+    runDelete(road, chosen->text(), keepers, remove);
+}
+
+void DataWindow::runDelete(const DeleteRoad& road, const QString& id,
+                           const std::function<Recordset(const QString&)>& keepers,
+                           const std::function<bool(const QString&)>& remove) {
+    if (road.hourglass) SetScreenPointer(Pointer::Hourglass);
 
     // Each step that fails is passed over: a search that cannot be made counts as records
     // found, so nothing is deleted then.
-    bool kept = true;
-    PassOver([&] {
-        SharedRecordset = Recordset();
-        SharedRecordset = keepers(id);
-        kept = !(SharedRecordset->eof() || SharedRecordset->bof());
-    });
-    ReleaseSharedRecordset();
-    if (kept) {
-        ShowNotice(texts.warning, Msg::Exclamation, texts.warningTitle);
-        return;
+    if (keepers) {
+        bool kept = true;
+        PassOver([&] {
+            SharedRecordset = Recordset();
+            SharedRecordset = keepers(id);
+            kept = !(SharedRecordset->eof() || SharedRecordset->bof());
+        });
+        ReleaseSharedRecordset();
+        if (kept) {
+            ShowNotice(road.warning, Msg::Exclamation, road.warningTitle);
+            return;
+        }
     }
 
     bool deleted = false;
-    PassOver([&] { deleted = remove(id); });
+    const bool answered = PassOver([&] { deleted = remove(id); });
     if (!deleted) {
-        ShowNotice(texts.refused, Msg::Exclamation);
+        const bool reasoned = answered && !road.refusalReason.isEmpty();
+        ShowNotice(reasoned ? road.refused + QStringLiteral("\n\n") + road.refusalReason : road.refused,
+                   Msg::Exclamation);
         return;
     }
     PassOver([this] { onClear(); });
-    PassOver([this] { onReload(); });
+    PassOver([&] { road.reload ? road.reload() : onReload(); });
     RestoreDefaultPointer(this);
-    const bool another = AskAnotherRecord(texts.title, texts.done, texts.another);
+    const bool another = AskAnotherRecord(road.title, road.done, road.another);
     if (!another) PassOver([this] { closeWindow(); });
 }
 

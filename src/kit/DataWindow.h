@@ -49,14 +49,40 @@ class StatusPanels;
 // Exit closes the window and Help opens the window's help topic unless the window says otherwise.
 enum class Button { Save, Delete, Reload, Help, Clear, Exit };
 
-// The texts of a window's save road (DataWindow::runSave).
-struct SaveTexts {
-    QString refused;  // the store refused: "Building Record was NOT Saved! "
-    QString done;     // "Building Record Saved! "
-    QString another;  // "Do you want to add another Building record? "
+// What follows a save that the store took.
+enum class SaveEnd {
+    AskAnother,  // the question (AskAnotherRecord): Yes clears the window (onClear), No closes it
+    Inform,      // `done` with the information icon and OK, then the window closes (company windows)
+};
+
+// The print offer of a save (renter, statement, payment, work-order and change-order windows),
+// made after the question whichever the answer, on No before the window closes:
+//   .print = {.offer = [](const QString& id) { OfferReportPrint(..., "rptWorkOrder", id, 4); }}
+struct PrintOffer {
+    std::function<void(const QString& id)> offer = {};  // shows the offer of the record of that identifier
+    // An update names its record by this label (lblID, read as the store takes the record). An
+    // add leaves it null: the offer is handed the identifier the store kept (LastStoredID),
+    // which is the next free number when another program stored the drawn one meanwhile.
+    const QLabel* updated = nullptr;
+};
+
+// The texts and the options of a window's save road (DataWindow::runSave).
+struct SaveRoad {
+    QString refused = {};  // the store refused: "Building Record was NOT Saved! "
+    QString done = {};     // "Building Record Saved! "
+    QString another = {};  // "Do you want to add another Building record? "
     QString title = QStringLiteral("Record Saved Successfully");
     bool reload = false;           // the window's list is loaded again (onReload) before the question
+    bool reloadOnRefusal = false;  // and before the refusal box (another window may have changed it)
+    // The refusal's reason, asked once the list is loaded again; when it gives one, the box shows
+    // it after `refused` and a blank line.
+    std::function<QString()> refusalReason = {};
     bool hourglassOnClose = true;  // No: the hourglass while pending events run, then the close
+    SaveEnd end = SaveEnd::AskAnother;
+    // A refusal shows `refused` with the critical icon under the application title and ends the
+    // program (EndProgram), as the company windows do; otherwise the refusal box.
+    bool refusalEndsProgram = false;
+    PrintOffer print = {};
 };
 
 // What a save's own steps came to.
@@ -66,15 +92,21 @@ enum class Stored {
     Done,
 };
 
-// The texts of a window's delete road (DataWindow::runDelete).
-struct DeleteTexts {
-    QString noChoice;      // no record chosen: "No Building Record Selected! "
-    QString warningTitle;  // a record keeps it: "  ** WARNING **  BUILDING WITH UNITS"
-    QString warning;
-    QString refused;       // "Building Record was NOT Deleted! "
-    QString done;          // "Building Record Deleted! "
-    QString another;       // "Do you want to delete another Building record? "
+// The texts and the options of a window's delete road (DataWindow::runDelete).
+struct DeleteRoad {
+    QString noChoice = {};      // no record chosen: "No Building Record Selected! "
+    QString warningTitle = {};  // a record keeps it: "  ** WARNING **  BUILDING WITH UNITS"
+    QString warning = {};
+    QString refused = {};       // "Building Record was NOT Deleted! "
+    QString done = {};          // "Building Record Deleted! "
+    QString another = {};       // "Do you want to delete another Building record? "
     QString title = QStringLiteral("Record Removed Successfully");
+    // Why the store answers no: shown after `refused` and a blank line when the store said no,
+    // not when its call failed.
+    QString refusalReason = {};
+    bool hourglass = true;  // the hourglass from the store calls to the boxes
+    // What a delete loads again after the window is cleared; onReload when not given.
+    std::function<void()> reload = {};
 };
 
 class DataWindow : public QWidget, public ControlArrays {
@@ -131,28 +163,33 @@ public:
     void cmdExit_Click() { onExit(); }
 
     // ---- the roads every save and delete shares ----
-    // The save road: the window's steps (trimming, checks, arrays, the store call) inside the
-    // one error trap (ShowSaveErrorBox unless another box is given). Stored::Done: the default
-    // pointer, the list loaded again when the texts say so, the question, then Yes clears the
-    // window (onClear) and No closes it. Refused: the default pointer and the refusal box.
-    void runSave(const SaveTexts& texts, const std::function<Stored()>& steps, ErrorBox box = nullptr);
+    // The save road: first the check that every typed text can be stored as typed
+    // (ValidateStorableTexts), then the window's steps (trimming, checks, arrays, the store call)
+    // inside the one error trap (ShowSaveErrorBox unless another box is given); a database that
+    // another program holds locked adds that the input is kept for another try. Stored::Done:
+    // the default pointer, the identifier to print taken (road.print), the list loaded again when
+    // the road says so, then the question: Yes clears the window (onClear), No closes it, and the
+    // print offer follows either answer; or, with SaveEnd::Inform, the information box and the
+    // close. Refused: the default pointer and the refusal box (or the end of the program), the
+    // window as it was.
+    void runSave(const SaveRoad& road, const std::function<Stored()>& steps, ErrorBox box = nullptr);
     // The delete road of the record named by `chosen` (lblID): without one, the no-choice
-    // message. Then, with the hourglass: `keepers` asks the store for the records that keep it
-    // (any row, or an error, and the warning is shown: nothing is deleted); `remove` deletes it
-    // (false or an error: the refusal notice). Deleted: the window cleared (onClear), the list
-    // loaded again (onReload), the default pointer, the question; No closes the window.
-    void runDelete(const DeleteTexts& texts, const QLabel* chosen,
+    // message. Then, with the hourglass (unless the road says no): `keepers` (when given) asks
+    // the store for the records that keep it (any row, or an error, and the warning is shown:
+    // nothing is deleted); `remove` deletes it (false or an error: the refusal notice). Deleted:
+    // the window cleared (onClear), the lists loaded again (road.reload, or onReload), the
+    // default pointer, the question; No closes the window.
+    void runDelete(const DeleteRoad& road, const QLabel* chosen,
+                   const std::function<Recordset(const QString& id)>& keepers,
+                   const std::function<bool(const QString& id)>& remove);
+    // The same road for a record that the window has named and checked itself.
+    void runDelete(const DeleteRoad& road, const QString& id,
                    const std::function<Recordset(const QString& id)>& keepers,
                    const std::function<bool(const QString& id)>& remove);
 
-    // Closes (unloads) the window: its child window in the main window, or itself.
-    void closeWindow();
-    // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
-    // closes the window. Both set the hourglass, let pending window events run once and
-    // restore the default pointer, as every save does; then `offer` runs (a print offer), on
-    // No before the window closes.
-    void anotherOrClose(bool another, const std::function<void()>& clear,
-                        const std::function<void()>& offer = {});
+    // Closes (unloads) the window: its child window in the main window, or itself. A window
+    // that must not unload when its work is done (the first-run company window) hides instead.
+    virtual void closeWindow();
 
 protected:
     // What the buttons do. Save, Delete, Reload and Clear do nothing until the window says;
@@ -167,6 +204,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The two answers to AskAnotherRecord: Yes runs clear and the window stays open; No
+    // closes the window. Both set the hourglass, let pending window events run once and
+    // restore the default pointer, as every save does; then `offer` runs (a print offer), on
+    // No before the window closes.
+    void anotherOrClose(bool another, const std::function<void()>& clear, const std::function<void()>& offer);
+    // The identifier the print offer is handed; empty when the store cannot tell it.
+    static QString printedIdentifier(const PrintOffer& print);
+
     QString title_;
     QLabel* header_;
     QVBoxLayout* body_;

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+class ControlArrays;
 class QLineEdit;
 class QWidget;
 
@@ -59,3 +60,10 @@ bool ValidateAmounts(const QList<AmountCheck>& checks);
 // Where a total that does not fit takes the focus: the first of its boxes that holds a number
 // other than 0, else the first box.
 QWidget* FirstAmountBox(const QList<QLineEdit*>& boxes);
+
+// Text that cannot be stored as typed: half of a character pair (a broken paste) would come back
+// from the store as "?". Every field of the window that takes typing is looked at, in the order
+// the window made them; the first holding such text shows "<its label> contains characters that
+// cannot be stored! Please type them again. " ("This field" without a label) as FailValidation
+// does, with the focus on it. False then.
+bool ValidateStorableTexts(const QWidget& window, const ControlArrays& arrays);

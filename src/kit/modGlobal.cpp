@@ -1,5 +1,6 @@
 #include "kit/modGlobal.h"
 
+#include "kit/MessageRoads.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Launcher.h"
@@ -46,10 +47,8 @@ IRecordStore& Store() {
 
 void ReleaseSharedRecordset() {
     if (!SharedRecordset) return;
-    try {
-        SharedRecordset->close();
-    } catch (...) {
-    }
+    // A result that cannot be closed (one the store returned closed) is released all the same.
+    PassOver([] { SharedRecordset->close(); });
     SharedRecordset.reset();
 }
 
@@ -65,12 +64,13 @@ QString trimBlanks(const QString& text) {
 
 void TrimFormTexts(QWidget* window) {
     if (!window) return;
+    // A control whose text cannot be set keeps it; the next control is trimmed all the same.
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        try {
+        PassOver([child] {
             // The line edit inside an editable drop-down list belongs to the list: left alone.
             if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-                if (edit->parentWidget() && edit->parentWidget()->inherits("QComboBox")) continue;
-                if (!edit->inputMask().isEmpty()) continue;  // masked edit boxes are left alone
+                if (edit->parentWidget() && edit->parentWidget()->inherits("QComboBox")) return;
+                if (!edit->inputMask().isEmpty()) return;  // masked edit boxes are left alone
                 const QString trimmed = trimBlanks(edit->text());
                 if (trimmed != edit->text()) edit->setText(trimmed);
             } else if (auto* rich = qobject_cast<QTextEdit*>(child)) {
@@ -78,19 +78,19 @@ void TrimFormTexts(QWidget* window) {
                 const QString trimmed = trimBlanks(text);
                 if (trimmed != text) rich->setPlainText(trimmed);
             }
-        } catch (...) {
-        }
+        });
     }
 }
 
 void WaitSeconds(std::int16_t n) {
-    try {
+    // A wait is never the reason a caller stops: an error of the clock or of the events run
+    // meanwhile only ends the wait.
+    PassOver([n] {
         // Whole seconds: the noted time and the current time are compared to the second.
         const auto wholeSecond = [](const QDateTime& t) { return t.toSecsSinceEpoch(); };
         const qint64 start = wholeSecond(Clock::Now());
         while (wholeSecond(Clock::Now()) - start <= n) QCoreApplication::processEvents();
-    } catch (...) {
-    }
+    });
 }
 
 Registry::Root RootKeyFromFlags(std::int16_t f1, std::int16_t f2, std::int16_t f3, std::int16_t f4,
@@ -146,10 +146,11 @@ QString HelpStartPage() {
 }
 
 void OpenHelpTopic(const QString& topic) {
-    try {
+    // Help that cannot be opened (no program to open pages with) is passed over without a
+    // message: the window goes on as it was.
+    PassOver([&topic] {
         const QString page = topic.isEmpty() ? HelpStartPage() : Files::AppPath(QStringLiteral("help/") + topic);
         // The path goes whole as one argument: names with blanks need no quoting.
         Launcher::Start(Launcher::DesktopOpener(), {page});
-    } catch (...) {
-    }
+    });
 }

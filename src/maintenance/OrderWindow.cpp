@@ -420,16 +420,8 @@ QStringList OrderWindow::costTexts() const {
     return costs;
 }
 
-void OrderWindow::finishSave(bool saved, const QString& id, const SaveTexts& texts,
-                             const std::function<void()>& clear, const std::function<void()>& stored) {
-    RestoreDefaultPointer(this);
-    if (!saved) {
-        ShowRefusalBox(texts.refused);
-        return;
-    }
-    if (stored) stored();
-    const bool another = AskAnotherRecord(texts.title, texts.saved, texts.another);
-    anotherOrClose(another, clear, [&texts, id] { OfferReportPrint(texts.printQuestion, texts.report, id, 4); });
+PrintOffer OrderWindow::orderPrint(const QString& question, const QString& report) {
+    return {.offer = [question, report](const QString& id) { OfferReportPrint(question, report, id, 4); }};
 }
 
 void OrderWindow::computeTotalSteps(bool raise) {

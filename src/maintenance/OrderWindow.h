@@ -85,17 +85,9 @@ protected:
     // txtBox(0) .. txtBox(5) as they stand.
     QStringList costTexts() const;
 
-    // What a save shows after the store's answer.
-    struct SaveTexts {
-        QString refused;                  // the refusal box
-        QString title, saved, another;    // the question after a stored order
-        QString printQuestion, report;    // the print offer of the stored order
-    };
-    // The end of a save, after the store's answer: a refusal in its box, the input kept. A
-    // stored order runs `stored`, asks for another (Yes clears, No closes) and in both answers
-    // offers to print the order by its identifier `id`, also after Yes has cleared the window.
-    void finishSave(bool saved, const QString& id, const SaveTexts& texts, const std::function<void()>& clear,
-                    const std::function<void()>& stored = {});
+    // The save road's print offer of the stored order: the question, then the report of the
+    // identifier the store kept.
+    static PrintOffer orderPrint(const QString& question, const QString& report);
 
 private:
     bool validateAmounts();

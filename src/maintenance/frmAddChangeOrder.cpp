@@ -84,9 +84,6 @@ frmAddChangeOrder::frmAddChangeOrder(QWidget* parent) : OrderWindow(QStringLiter
     setTabOrderList(QList<QWidget*>{lvWorkOrders_} << orderTabOrder({}));
     setFocusOnOpen(lvWorkOrders_);
     connect(lvWorkOrders_, &RecordList::chosen, this, [this](int row) { lvWorkOrders_Pick(row, false); });
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddChangeOrder::cmdSave_Click);
-    connect(cmdDelete(), &QPushButton::clicked, this, &frmAddChangeOrder::cmdDelete_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddChangeOrder::cmdClear_Click);
 
     // Load: each step that fails is passed over.
     PassOver([] { NewRecordStore(); });
@@ -199,65 +196,63 @@ bool frmAddChangeOrder::ValidateChangeOrder() {
     });
 }
 
-void frmAddChangeOrder::cmdSave_Click() {
-    if (!RequireChosenRecord(lblID_, QStringLiteral("No Work Order selected! "))) return;
-    TrapErrors([this] {
-        TrimFormTexts(this);
-        if (!ValidateChangeOrder()) return;
-        computeTotal();
+void frmAddChangeOrder::onSave() {
+    // The list is read again before the question: the saved order's terms have changed.
+    runSave({.refused = QStringLiteral("Change Order was NOT Saved! "),
+             .done = QStringLiteral("Change Order Saved! "),
+             .another = QStringLiteral("Do you want to issue another Change Order? "),
+             .title = QStringLiteral("Change Order Saved Successfully"),
+             .reload = true,
+             .print = orderPrint(QStringLiteral("Do you want to print this Change Order now? "),
+                                 QStringLiteral("rptChangeOrder"))},
+            [this] {
+                if (!RequireChosenRecord(lblID_, QStringLiteral("No Work Order selected! "))) return Stored::Stopped;
+                TrimFormTexts(this);
+                if (!ValidateChangeOrder()) return Stored::Stopped;
+                computeTotal();
 
-        const QList<float> amounts = WorkOrderRecord::MakeWorkOrderAmounts(costTexts());
-        const QString workOrderId = lblID_->text();
-        const QDate workOrderDate = orders_.value(workOrderId).workOrderDate;
-        if (!workOrderDate.isValid()) throw RunError(ErrNo::TypeMismatch);  // no date to carry
-        QStringList fields(11, QString());
-        fields[0] = buildingPicker()->name();
-        fields[1] = buildingPicker()->id();
-        fields[2] = unitPicker()->name();
-        fields[3] = unitPicker()->id();
-        fields[4] = contractorPicker()->name();
-        fields[5] = jobType()->currentText();
-        fields[6] = rtBox()->toPlainText();
-        fields[7] = workOrderId;
-        fields[8] = NextRecordIDOrRaise(QStringLiteral("CO-"), &IRecordStore::GetNewChangeOrderID,
-                                        QStringLiteral("NewChangeOrderID"));
-        fields[9] = contractorPicker()->id();
-        const QList<QDate> dates{startDate()->date(), today(), workOrderDate, QDate()};
-        const bool saved = Store().AddChangeOrder(fields, amounts, dates);
-        // The list is read again before the question: the saved order's terms have changed.
-        finishSave(saved, fields[8],
-                   {.refused = QStringLiteral("Change Order was NOT Saved! "),
-                    .title = QStringLiteral("Change Order Saved Successfully"),
-                    .saved = QStringLiteral("Change Order Saved! "),
-                    .another = QStringLiteral("Do you want to issue another Change Order? "),
-                    .printQuestion = QStringLiteral("Do you want to print this Change Order now? "),
-                    .report = QStringLiteral("rptChangeOrder")},
-                   [this] { cmdClear_Click(); }, [this] { LoadOpenWorkOrderList(); });
-    });
+                const QList<float> amounts = WorkOrderRecord::MakeWorkOrderAmounts(costTexts());
+                const QString workOrderId = lblID_->text();
+                const QDate workOrderDate = orders_.value(workOrderId).workOrderDate;
+                if (!workOrderDate.isValid()) throw RunError(ErrNo::TypeMismatch);  // no date to carry
+                QStringList fields(11, QString());
+                fields[0] = buildingPicker()->name();
+                fields[1] = buildingPicker()->id();
+                fields[2] = unitPicker()->name();
+                fields[3] = unitPicker()->id();
+                fields[4] = contractorPicker()->name();
+                fields[5] = jobType()->currentText();
+                fields[6] = rtBox()->toPlainText();
+                fields[7] = workOrderId;
+                fields[8] = NextRecordIDOrRaise(QStringLiteral("CO-"), &IRecordStore::GetNewChangeOrderID,
+                                                QStringLiteral("NewChangeOrderID"));
+                fields[9] = contractorPicker()->id();
+                const QList<QDate> dates{startDate()->date(), today(), workOrderDate, QDate()};
+                return Store().AddChangeOrder(fields, amounts, dates) ? Stored::Done : Stored::Refused;
+            });
 }
 
-void frmAddChangeOrder::cmdDelete_Click() {
-    if (!RequireChosenRecord(lblID_, QStringLiteral("No Change Order Selected! "))) return;
-    // A call that fails counts as a refusal.
-    bool deleted = false;
-    const QString workOrderId = lblID_->text();
-    PassOver([&] { deleted = Store().DeleteChangeOrder(workOrderId); });
-    if (!deleted) {
-        ShowNotice(QStringLiteral("Change Order  was NOT Deleted! "), Msg::Exclamation);
-        return;
-    }
-    cmdClear_Click();
-    // The contractor lists afresh: each contractor once, none chosen.
-    PassOver([this] { contractorPicker()->clear(); });
-    LoadContractorCombo();
-    RestoreDefaultPointer(this);
-    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
-                                          QStringLiteral("Changer Order Deleted! "),
-                                          QStringLiteral("Do you want to delete another Change Order? "));
-    if (!another) PassOver([this] { closeWindow(); });
+void frmAddChangeOrder::onDelete() {
+    // No hourglass and no question before; the list of open work orders stays as it is.
+    runDelete({.noChoice = QStringLiteral("No Change Order Selected! "),
+               .refused = QStringLiteral("Change Order  was NOT Deleted! "),
+               .done = QStringLiteral("Changer Order Deleted! "),
+               .another = QStringLiteral("Do you want to delete another Change Order? "),
+               .hourglass = false,
+               // The contractor lists afresh: each contractor once, none chosen.
+               .reload =
+                   [this] {
+                       PassOver([this] { contractorPicker()->clear(); });
+                       LoadContractorCombo();
+                   }},
+              lblID_, nullptr, [](const QString& workOrderId) { return Store().DeleteChangeOrder(workOrderId); });
 }
 
-void frmAddChangeOrder::cmdClear_Click() {
+void frmAddChangeOrder::onReload() {
+    LoadOpenWorkOrderList();
+}
+
+void frmAddChangeOrder::onClear() {
     selectFirstEntries(6);
     PassOver([this] { startDate()->setDate(today()); });
     lblDate_->clear();

@@ -35,11 +35,13 @@ public:
     void lvWorkOrders_Pick(int row, bool byEnter);
 
     bool ValidateChangeOrder();
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdClear_Click();
 
 protected:
+    void onSave() override;
+    // The newest change order of the picked work order deleted; the contractor lists afresh.
+    void onDelete() override;
+    void onReload() override;  // LoadOpenWorkOrderList
+    void onClear() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

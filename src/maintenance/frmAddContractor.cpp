@@ -16,8 +16,6 @@ frmAddContractor::frmAddContractor(QWidget* parent) : ContractorWindow(QStringLi
     addContractorParts({Button::Save, Button::Clear, Button::Exit}, false);
     setTabOrderList(contractorTabOrder());
     setFocusOnOpen(txtBox(Name));
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddContractor::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddContractor::cmdClear_Click);
 
     // Load: each step that fails is passed over.
     PassOver([] { NewRecordStore(); });
@@ -26,27 +24,21 @@ frmAddContractor::frmAddContractor(QWidget* parent) : ContractorWindow(QStringLi
     SetScreenPointer(Pointer::Default);
 }
 
-void frmAddContractor::cmdSave_Click() {
-    TrapErrors([this] {
-        TrimFormTexts(this);
-        if (!ValidateContractor()) return;
-        // The identifier is asked for only once the record has passed its checks; a counter
-        // that cannot be read ends the save here, before anything is stored.
-        const QStringList fields = MakeContractorFields(contractorEntry(), Window::Add, MakeContractorID());
-        const bool saved = Store().AddContractor(fields);
-        RestoreDefaultPointer(this);
-        if (!saved) {
-            ShowRefusalBox(QStringLiteral("Contractor Record was NOT Saved! "));
-            return;
-        }
-        const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                              QStringLiteral("Contractor Record Saved! "),
-                                              QStringLiteral("Do you want to add another Contractor record? "));
-        anotherOrClose(another, [this] { cmdClear_Click(); });
-    });
+void frmAddContractor::onSave() {
+    runSave({.refused = QStringLiteral("Contractor Record was NOT Saved! "),
+             .done = QStringLiteral("Contractor Record Saved! "),
+             .another = QStringLiteral("Do you want to add another Contractor record? ")},
+            [this] {
+                TrimFormTexts(this);
+                if (!ValidateContractor()) return Stored::Stopped;
+                // The identifier is asked for only once the record has passed its checks; a
+                // counter that cannot be read ends the save here, before anything is stored.
+                const QStringList fields = MakeContractorFields(contractorEntry(), Window::Add, MakeContractorID());
+                return Store().AddContractor(fields) ? Stored::Done : Stored::Refused;
+            });
 }
 
-void frmAddContractor::cmdClear_Click() {
+void frmAddContractor::onClear() {
     clearContractorFields();
     PassOver([this] { FocusField(txtBox(Name)); });
 }

@@ -10,6 +10,7 @@ public:
     // Builds the window and runs its Load: a new record store, the specialty "General Contractor".
     explicit frmAddContractor(QWidget* parent = nullptr);
 
-    void cmdSave_Click();
-    void cmdClear_Click();
+protected:
+    void onSave() override;
+    void onClear() override;
 };

@@ -52,8 +52,6 @@ frmAddWorkOrder::frmAddWorkOrder(QWidget* parent) : OrderWindow(QStringLiteral("
     outOfServiceNo()->setChecked(true);
     setTabOrderList(orderTabOrder({outOfServiceYes(), outOfServiceNo()}));
     setFocusOnOpen(cboBox(0));
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddWorkOrder::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddWorkOrder::cmdClear_Click);
 
     // Load: each step that fails is passed over.
     PassOver([] { NewRecordStore(); });
@@ -71,41 +69,40 @@ bool frmAddWorkOrder::ValidateWorkOrder() {
     });
 }
 
-void frmAddWorkOrder::cmdSave_Click() {
-    TrapErrors([this] {
-        TrimFormTexts(this);
-        if (!ValidateWorkOrder()) return;
-        // The labor and the total afresh from the boxes; an error here ends the save.
-        computeTotal();
+void frmAddWorkOrder::onSave() {
+    runSave({.refused = QStringLiteral("Work Order was NOT Saved! "),
+             .done = QStringLiteral("New Work Order Saved! "),
+             .another = QStringLiteral("Do you want to add another Work Order? "),
+             .title = QStringLiteral("Work Order Saved Successfully"),
+             .print = orderPrint(QStringLiteral("Do you want to print this Work Order now? "),
+                                 QStringLiteral("rptWorkOrder"))},
+            [this] {
+                TrimFormTexts(this);
+                if (!ValidateWorkOrder()) return Stored::Stopped;
+                // The labor and the total afresh from the boxes; an error here ends the save.
+                computeTotal();
 
-        WorkOrderEntry e;
-        e.building = buildingPicker()->name();
-        e.buildingId = buildingPicker()->id();
-        e.unit = unitPicker()->name();
-        e.unitId = unitPicker()->id();
-        e.contractor = contractorPicker()->name();
-        e.contractorId = contractorPicker()->id();
-        e.description = rtBox()->toPlainText();
-        e.jobType = jobType()->currentText();
-        e.outOfService = outOfServiceYes()->isChecked();
-        e.costs = costTexts();
+                WorkOrderEntry e;
+                e.building = buildingPicker()->name();
+                e.buildingId = buildingPicker()->id();
+                e.unit = unitPicker()->name();
+                e.unitId = unitPicker()->id();
+                e.contractor = contractorPicker()->name();
+                e.contractorId = contractorPicker()->id();
+                e.description = rtBox()->toPlainText();
+                e.jobType = jobType()->currentText();
+                e.outOfService = outOfServiceYes()->isChecked();
+                e.costs = costTexts();
 
-        const QList<float> amounts = MakeWorkOrderAmounts(e.costs);
-        const QString workOrderId = MakeWorkOrderID();
-        const QStringList fields = MakeWorkOrderFields(e, workOrderId);
-        const bool saved = Store().AddWorkOrder(fields, amounts, MakeWorkOrderDates(startDate()->date(), today()));
-        finishSave(saved, workOrderId,
-                   {.refused = QStringLiteral("Work Order was NOT Saved! "),
-                    .title = QStringLiteral("Work Order Saved Successfully"),
-                    .saved = QStringLiteral("New Work Order Saved! "),
-                    .another = QStringLiteral("Do you want to add another Work Order? "),
-                    .printQuestion = QStringLiteral("Do you want to print this Work Order now? "),
-                    .report = QStringLiteral("rptWorkOrder")},
-                   [this] { cmdClear_Click(); });
-    });
+                const QList<float> amounts = MakeWorkOrderAmounts(e.costs);
+                const QStringList fields = MakeWorkOrderFields(e, MakeWorkOrderID());
+                const bool saved =
+                    Store().AddWorkOrder(fields, amounts, MakeWorkOrderDates(startDate()->date(), today()));
+                return saved ? Stored::Done : Stored::Refused;
+            });
 }
 
-void frmAddWorkOrder::cmdClear_Click() {
+void frmAddWorkOrder::onClear() {
     selectFirstEntries(6);
     for (QLineEdit* box : txtBoxes()) PassOver([box] { box->clear(); });
     PassOver([this] { rtBox()->clear(); });

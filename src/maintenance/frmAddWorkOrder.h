@@ -21,6 +21,7 @@ public:
     // the result is false.
     bool ValidateWorkOrder();
 
-    void cmdSave_Click();
-    void cmdClear_Click();
+protected:
+    void onSave() override;
+    void onClear() override;
 };

@@ -53,9 +53,6 @@ frmUpdateContractor::frmUpdateContractor(QWidget* parent)
     setTabOrderList(QList<QWidget*>{lvContractors_} << contractorTabOrder());
     setFocusOnOpen(lvContractors_);
     connect(lvContractors_, &RecordList::chosen, this, &frmUpdateContractor::lvContractors_Choose);
-    connect(cmdSave(), &QPushButton::clicked, this, &frmUpdateContractor::cmdSave_Click);
-    connect(cmdDelete(), &QPushButton::clicked, this, &frmUpdateContractor::cmdDelete_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmUpdateContractor::cmdClear_Click);
 
     // Load: each step that fails is passed over.
     PassOver([] { NewRecordStore(); });
@@ -107,53 +104,38 @@ void frmUpdateContractor::lvContractors_Choose(int row) {
         &ShowErrorBox);
 }
 
-void frmUpdateContractor::cmdSave_Click() {
-    TrapErrors([this] {
-        TrimFormTexts(this);
-        if (!RequireChosenRecord(lblID_, QStringLiteral("No Contractor record selected! "))) return;
-        if (!ValidateContractor()) return;
-        const QStringList fields = MakeContractorFields(contractorEntry(), Window::Update, lblID_->text());
-        const bool updated = Store().UpdateContractor(fields);
-        RestoreDefaultPointer(this);
-        if (!updated) {
-            ShowRefusalBox(QStringLiteral("Contractor Record was NOT Updated! "));
-            return;
-        }
-        LoadContractorList();
-        const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                              QStringLiteral("Contractor Record Updated! "),
-                                              QStringLiteral("Do you want to update another Contractor record? "));
-        anotherOrClose(another, [this] { cmdClear_Click(); });
-    });
+void frmUpdateContractor::onSave() {
+    runSave({.refused = QStringLiteral("Contractor Record was NOT Updated! "),
+             .done = QStringLiteral("Contractor Record Updated! "),
+             .another = QStringLiteral("Do you want to update another Contractor record? "),
+             .reload = true},
+            [this] {
+                TrimFormTexts(this);
+                if (!RequireChosenRecord(lblID_, QStringLiteral("No Contractor record selected! "))) return Stored::Stopped;
+                if (!ValidateContractor()) return Stored::Stopped;
+                const QStringList fields = MakeContractorFields(contractorEntry(), Window::Update, lblID_->text());
+                return Store().UpdateContractor(fields) ? Stored::Done : Stored::Refused;
+            });
 }
 
-void frmUpdateContractor::cmdDelete_Click() {
-    // Each step that fails is passed over and the next one runs.
-    if (!RequireChosenRecord(lblID_, QStringLiteral("No Contractor Record Selected! "))) return;
-    SetScreenPointer(Pointer::Hourglass);
-    const QString id = lblID_->text();
-    // A call that fails counts as a refusal. The store itself refuses a contractor that open
-    // work orders or change orders name, and the box says so.
-    bool deleted = false;
-    const bool answered = PassOver([&] { deleted = Store().DeleteContractor(id); });
-    if (!deleted) {
-        QString text = QStringLiteral("Contractor Record was NOT Deleted! ");
-        if (answered)
-            text += QStringLiteral("\n\nOpen Work Orders or Change Orders name this Contractor. ") +
-                    QStringLiteral("Close them first (Work Orders, Close Work Order), then delete the Contractor. ");
-        ShowNotice(text, Msg::Exclamation);
-        return;
-    }
-    cmdClear_Click();
+void frmUpdateContractor::onDelete() {
+    // The store itself refuses a contractor that open work orders or change orders name, and
+    // the box says so.
+    runDelete({.noChoice = QStringLiteral("No Contractor Record Selected! "),
+               .refused = QStringLiteral("Contractor Record was NOT Deleted! "),
+               .done = QStringLiteral("Contractor Record Deleted! "),
+               .another = QStringLiteral("Do you want to delete another Contractor record? "),
+               .refusalReason = QStringLiteral("Open Work Orders or Change Orders name this Contractor. ") +
+                                QStringLiteral("Close them first (Work Orders, Close Work Order), then delete the "
+                                               "Contractor. ")},
+              lblID_, nullptr, [](const QString& id) { return Store().DeleteContractor(id); });
+}
+
+void frmUpdateContractor::onReload() {
     LoadContractorList();
-    RestoreDefaultPointer(this);
-    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
-                                          QStringLiteral("Contractor Record Deleted! "),
-                                          QStringLiteral("Do you want to delete another Contractor record? "));
-    if (!another) PassOver([this] { closeWindow(); });
 }
 
-void frmUpdateContractor::cmdClear_Click() {
+void frmUpdateContractor::onClear() {
     clearContractorFields();
     lblID_->clear();
     PassOver([this] { FocusField(lvContractors_); });

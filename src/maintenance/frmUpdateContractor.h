@@ -28,9 +28,12 @@ public:
     // names it. A list without rows chooses nothing; a choice that cannot be completed leaves
     // lblID as it was.
     void lvContractors_Choose(int row);
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdClear_Click();
+
+protected:
+    void onSave() override;
+    void onDelete() override;
+    void onReload() override;  // LoadContractorList
+    void onClear() override;
 
 private:
     RecordList* lvContractors_ = nullptr;

@@ -26,6 +26,7 @@ QString RunError::standardDescription(int number) {
     case ErrNo::NoCurrentRecord:
         return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
                               "Requested operation requires a current record.");
+    case ErrNo::CurrentlyLocked: return QStringLiteral("Another program is using the database");
     case ErrNo::ItemNotFound:
         return QStringLiteral("Item cannot be found in the collection corresponding to the requested "
                               "name or ordinal.");

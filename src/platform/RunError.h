@@ -43,6 +43,7 @@ inline constexpr int ActionNotSupported = 445;
 inline constexpr int InvalidPicture = 481;
 inline constexpr int PrinterError = 482;
 inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int CurrentlyLocked = 3218;  // another program holds the database locked
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int ObjectClosed = 3704;
 inline constexpr int DatabaseError = 3709;

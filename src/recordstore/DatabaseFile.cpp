@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,12 +41,32 @@ bool replaceFile(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// 0 when this process may write the path (W_OK, with mode as well), else the reason (errno).
+int writeDenied(const QString& path, int mode = W_OK) {
+    return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Every save writes the file and makes its journal beside it: a file that can be read but not
+// written, or a folder that takes no new file, would let start-up pass and fail every save.
+void checkWritable(sql::Database& db, const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const int file = writeDenied(path);
+    const int beside = writeDenied(folder, W_OK | X_OK);
+    QString why;
+    if (file == EROFS || beside == EROFS) why = QStringLiteral("it is on a read-only disk");
+    else if (file || sqlite3_db_readonly(db.handle(), "main") == 1) why = QStringLiteral("the file is read-only");
+    else if (beside) why = QStringLiteral("its folder %1 is read-only").arg(folder);
+    if (!why.isEmpty())
+        throw RunError(ErrNo::PathFileAccess, QStringLiteral("The database file %1 cannot be written: %2").arg(path, why));
+}
+
 }  // namespace
 
 // Every window makes a new store and opens the file again: the whole file is read through
 // (quick_check) here, at start-up, and before each backup, not at each of those opens.
 void SqlRecordStore::OpenDatabase() {
     schema::checkWhole(db(), databasePath_);
+    checkWritable(db(), databasePath_);
 }
 
 QString SqlRecordStore::LastStoredID() {

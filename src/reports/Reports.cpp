@@ -1,5 +1,6 @@
 #include "reports/Reports.h"
 
+#include "kit/ChildHost.h"
 #include "kit/MessageRoads.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -8,12 +9,12 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportWindow.h"
 #include "reports/dataReport.h"
-#include "shell/frmMain.h"
 #include "kit/modGlobal.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -69,21 +70,21 @@ public:
         auto* window = new ReportWindow(std::move(document), caption_);
         window->setWindowIcon(icon_);
         window_ = window;
-        frmMain* main = MainWindow();
-        if (!main) {
+        ChildHost* host = CurrentChildHost();
+        if (!host) {
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->show();
             window->activateWindow();
             window->setFocus();
             return;
         }
-        QMdiSubWindow* sub = main->workspace()->addSubWindow(window);
+        QMdiSubWindow* sub = host->childArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(icon_);
         sub->resize(window->size() + QSize(16, 40));
         sub_ = sub;
         sub->show();
-        main->workspace()->setActiveSubWindow(sub);
+        host->childArea()->setActiveSubWindow(sub);
         window->setFocus();
     }
 
@@ -126,7 +127,12 @@ void releaseReport(const ReportFrame& frame) {
 }
 
 void cascade() {
-    if (frmMain* main = MainWindow()) main->Arrange(Arrangement::Cascade);
+    if (ChildHost* host = CurrentChildHost()) host->cascadeChildren();
+}
+
+QWidget* hostWindow() {
+    ChildHost* host = CurrentChildHost();
+    return host ? host->hostWindow() : nullptr;
 }
 
 }  // namespace
@@ -134,7 +140,7 @@ void cascade() {
 bool OpenListReport(const QString& report) {
     return TrapErrors(
         [&] {
-            RestoreDefaultPointer(MainWindow());
+            RestoreDefaultPointer(hostWindow());
             const ReportFrame& frame = FindReportFrame(report);
             ReportRows& rows = DataReport().recordset(frame.command);
             if (rows.state() == 1) {

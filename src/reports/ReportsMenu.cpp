@@ -1,9 +1,9 @@
 #include "reports/ReportsMenu.h"
 
+#include "kit/ChildHost.h"
 #include "kit/MessageRoads.h"
 #include "platform/Pointer.h"
 #include "reports/Reports.h"
-#include "shell/frmMain.h"
 #include "store/IRecordStore.h"
 #include "kit/modGlobal.h"
 
@@ -48,7 +48,8 @@ const QList<ReportsMenuCommand>& ReportsMenuCommands() {
 }
 
 void RunReportsMenuCommand(const QString& item) {
-    QWidget* main = MainWindow();
+    ChildHost* host = CurrentChildHost();
+    QWidget* main = host ? host->hostWindow() : nullptr;
     TrapErrors(
         [&] {
             for (const ReportsMenuCommand& command : kCommands) {

@@ -56,8 +56,8 @@ QList<Field> companyFields(QLabel* lblRate, bool editableRate) {
 
 }  // namespace
 
-CompanyWindow::CompanyWindow(bool editableRate, QWidget* parent)
-    : DataWindow(QStringLiteral("Company Information"), parent) {
+CompanyWindow::CompanyWindow(bool editableRate, const QString& saved, const QString& refused, QWidget* parent)
+    : DataWindow(QStringLiteral("Company Information"), parent), saved_(saved), refused_(refused) {
     lblRate_ = new QLabel;
     lblRate_->setObjectName(QStringLiteral("lblRate"));
     lblRate_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -126,10 +126,10 @@ bool CompanyWindow::ValidateCompany() {
     });
 }
 
-void CompanyWindow::cmdSave_Click() {
-    try {
+void CompanyWindow::onSave() {
+    runSave({.refused = refused_, .done = saved_, .end = SaveEnd::Inform, .refusalEndsProgram = true}, [this] {
         TrimFormTexts(this);
-        if (!ValidateCompany()) return;
+        if (!ValidateCompany()) return Stored::Stopped;
         QStringList boxes;
         for (int i = 0; i < CompanyRecord::kTextCount; ++i) boxes << txtBox(i)->text();
         const QStringList fields = CompanyRecord::MakeCompanyFields(boxes);
@@ -137,21 +137,13 @@ void CompanyWindow::cmdSave_Click() {
         const std::int16_t terms = txtBox(12)->text().isEmpty() ? 0 : Num::ToInt16(txtBox(12)->text());
         const float lateFee = txtBox(13)->text().isEmpty() ? 0.0f : Num::ToFloat(txtBox(13)->text());
         const float taxRate = chosenRate();
-        const bool stored = storeCompany(fields, taxRate, lateFee, terms);
-        SetScreenPointer(Pointer::Default);
-        if (stored) {
-            CompanySettings.TaxRate = taxRate;  // the business name is read at start-up only
-            saved();
-        } else {
-            refused();
-        }
-    } catch (const RunError& e) {
-        RestoreDefaultPointer(this);
-        ShowSaveErrorBox(e);
-    }
+        if (!storeCompany(fields, taxRate, lateFee, terms)) return Stored::Refused;
+        CompanySettings.TaxRate = taxRate;  // the business name is read at start-up only
+        return Stored::Done;
+    });
 }
 
-void CompanyWindow::Clear() {
+void CompanyWindow::onClear() {
     for (QLineEdit* box : txtBoxes()) PassOver([box] { box->clear(); });
     PassOver([this] { rates_->selectIndex(0); });
     PassOver([this] { showRate(); });

@@ -5,8 +5,8 @@
 class Picker;
 
 // What the two company information windows share: the fifteen rows, the tax-rate list and its
-// rate label, the Enter chain, the validation and the save road. The first-run window and the
-// update window differ in the store operation, in what follows a save and in their tax-rate box.
+// rate label, the Enter chain, the validation and the save. The first-run window and the update
+// window differ in the store operation, in the texts of its two results and in their tax-rate box.
 class CompanyWindow : public DataWindow {
     Q_OBJECT
 public:
@@ -15,18 +15,19 @@ public:
 
     // The checks in their order; the first failure shows its message and returns false.
     bool ValidateCompany();
-    // Empties the fourteen boxes, selects the first tax rate and puts the focus on the Company box.
-    void Clear();
 
 protected:
-    // editableRate: the update window's tax-rate box also takes typing.
-    CompanyWindow(bool editableRate, QWidget* parent = nullptr);
+    // editableRate: the update window's tax-rate box also takes typing. saved and refused are
+    // the texts of the save's two results.
+    CompanyWindow(bool editableRate, const QString& saved, const QString& refused, QWidget* parent = nullptr);
 
-    void cmdSave_Click();
+    // The save: the record stored, the new tax rate into CompanySettings, `saved` with the
+    // information icon and the window leaves; a refusal shows `refused` and ends the program.
+    void onSave() override;
+    // Empties the fourteen boxes, selects the first tax rate and puts the focus on the Company box.
+    void onClear() override;
     // The store operation of the window: AddCompany or UpdateCompany.
     virtual bool storeCompany(const QStringList& fields, float taxRate, float lateFee, std::int16_t terms) = 0;
-    virtual void saved() = 0;    // the store took the record
-    virtual void refused() = 0;  // the store refused it: the program ends
     // The rate of the tax-rate box: the chosen entry's own rate, or the typed text read by the
     // locale-aware conversion (RunError 13 when it is no number).
     float chosenRate() const;
@@ -36,4 +37,8 @@ protected:
 
     Picker* rates_ = nullptr;
     QLabel* lblRate_ = nullptr;
+
+private:
+    QString saved_;
+    QString refused_;
 };

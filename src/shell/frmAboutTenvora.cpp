@@ -6,6 +6,7 @@
 #include "platform/Launcher.h"
 #include "platform/RtfReader.h"
 #include "platform/RunError.h"
+#include "kit/MessageRoads.h"
 #include "kit/modGlobal.h"
 
 #include <QFile>
@@ -122,7 +123,8 @@ void frmAboutTenvora::Load() {
 }
 
 void frmAboutTenvora::cmdVelmora_Click() {
-    try {
+    // A browser that cannot be found or started is passed over: the About window stays as it is.
+    PassOver([] {
         const QString commandLine = GetRegistryString(QStringLiteral("htmlfile\\shell\\open\\command"), QString(),
                                                       1, 0, 1, 0, 0, 0, 0, 0);
         // The command line is split into the program and its arguments and the web address goes
@@ -132,9 +134,8 @@ void frmAboutTenvora::cmdVelmora_Click() {
         const QString program = arguments.takeFirst();
         const QString address = AppSettings::publisherWebAddress(Files::AppFolder());
         if (!address.isEmpty()) arguments << address;
-        Launcher::Start(program, arguments);  // a failed start is passed over
-    } catch (...) {
-    }
+        Launcher::Start(program, arguments);
+    });
 }
 
 void frmAboutTenvora::cmdOK_Click() {

@@ -12,17 +12,16 @@
 #include <QEventLoop>
 #include <QPushButton>
 
-frmAddConfig::frmAddConfig(QWidget* parent) : CompanyWindow(false, parent) {
+frmAddConfig::frmAddConfig(QWidget* parent)
+    : CompanyWindow(false,
+                    QStringLiteral("Company Information has been saved! ") +
+                        QStringLiteral("Click OK to continue loading ") + AppTitle,
+                    QStringLiteral("Company Information was not saved! "), parent) {
     // A window of its own: a fixed dialog frame, no minimize or maximize button, no icon. A
     // window without a parent stays out of the task bar only as a tool window.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon());
     addButtons({Button::Save, Button::Clear, Button::Exit});
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddConfig::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddConfig::Clear);
-    // Exit closes the window, and the close prompt decides.
-    disconnect(cmdExit(), nullptr, nullptr, nullptr);
-    connect(cmdExit(), &QPushButton::clicked, this, [this] { PassOver([this] { close(); }); });
 
     PassOver([] { NewRecordStore(); });
     SetWindowPointer(this, Pointer::Hourglass);
@@ -47,18 +46,14 @@ bool frmAddConfig::storeCompany(const QStringList& fields, float taxRate, float 
     return Store().AddCompany(fields, taxRate, lateFee, terms);
 }
 
-void frmAddConfig::saved() {
-    Msg::Box(QStringLiteral("Company Information has been saved! ") + QStringLiteral("Click OK to continue loading ") +
-                 AppTitle,
-             Msg::OKOnly | Msg::Information, AppTitle);
+void frmAddConfig::closeWindow() {
+    // Reached also after a refusal, where the end of the program is observed (tests): the close
+    // prompt does not come then.
     hide();
 }
 
-void frmAddConfig::refused() {
-    Msg::Box(QStringLiteral("Company Information was not saved! "), Msg::OKOnly | Msg::Critical, AppTitle);
-    ended_ = true;
-    EndProgram();
-    hide();  // reached only where the end is observed (tests)
+void frmAddConfig::onExit() {
+    PassOver([this] { close(); });
 }
 
 void frmAddConfig::closeEvent(QCloseEvent* event) {

@@ -13,10 +13,13 @@ public:
     // Start-up's first-run step: shows the window modally; returns once it has hidden itself.
     static void ShowFirstRun();
 
+    // The window hides itself when its work is done, and start-up goes on.
+    void closeWindow() override;
+
 protected:
     bool storeCompany(const QStringList& fields, float taxRate, float lateFee, std::int16_t terms) override;
-    void saved() override;
-    void refused() override;
+    // Exit closes the window, and the close prompt decides.
+    void onExit() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

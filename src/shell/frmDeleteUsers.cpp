@@ -61,12 +61,6 @@ frmDeleteUsers::frmDeleteUsers(QWidget* parent) : DataWindow(QStringLiteral("Use
         PassOver([&] { cboBox(1)->setCurrentIndex(index < cboBox(1)->count() ? index : -1); });
     });
 
-    connect(cmdDelete(), &QPushButton::clicked, this, &frmDeleteUsers::cmdDelete_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmDeleteUsers::cmdClear_Click);
-    // Exit releases the shared result before the window closes.
-    disconnect(cmdExit(), &QPushButton::clicked, this, nullptr);
-    connect(cmdExit(), &QPushButton::clicked, this, &frmDeleteUsers::cmdExit_Click);
-
     Form_Load();
 }
 
@@ -100,33 +94,29 @@ void frmDeleteUsers::LoadUserList() {
     PassOver([this] { users_->selectIndex(0); });
 }
 
-void frmDeleteUsers::cmdDelete_Click() {
+void frmDeleteUsers::onDelete() {
     // An error in the check counts as no users.
     if (!RequireRecordsOfKind(RecordKind::AuthorizedUsers, QStringLiteral("No User Records were found to delete! "),
                               true, this))
         return;
-    const QString userId = cboBox(1)->currentText();
     const QString userName = cboBox(0)->currentText();
-    bool deleted = false;
-    PassOver([&] { deleted = Store().DeleteUser(userId, userName); });
-    RestoreDefaultPointer(this);
-    if (!deleted) {
-        ShowNotice(userName + QStringLiteral("'s User Record was NOT Deleted! "), Msg::Exclamation);
-        return;
-    }
-    PassOver([this] { users_->clear(); });
-    LoadUserList();
-    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
-                                          userName + QStringLiteral("'s User Record Deleted! "),
-                                          QStringLiteral("Do you want to delete another User record? "));
-    if (!another) PassOver([this] { closeWindow(); });
+    runDelete({.refused = userName + QStringLiteral("'s User Record was NOT Deleted! "),
+               .done = userName + QStringLiteral("'s User Record Deleted! "),
+               .another = QStringLiteral("Do you want to delete another User record? "),
+               .hourglass = false},
+              cboBox(1)->currentText(), nullptr,
+              [userName](const QString& userId) { return Store().DeleteUser(userId, userName); });
 }
 
-void frmDeleteUsers::cmdClear_Click() {
+void frmDeleteUsers::onReload() {
+    LoadUserList();
+}
+
+void frmDeleteUsers::onClear() {
     PassOver([this] { users_->selectIndex(0); });
 }
 
-void frmDeleteUsers::cmdExit_Click() {
+void frmDeleteUsers::onExit() {
     ReleaseSharedRecordset();
-    PassOver([this] { closeWindow(); });
+    DataWindow::onExit();
 }

@@ -21,9 +21,14 @@ public:
     // Fills both lists from the store and chooses the first user.
     void LoadUserList();
 
-    void cmdDelete_Click();
-    void cmdClear_Click();
-    void cmdExit_Click();
+protected:
+    // The chosen user removed at once, when the store has any user.
+    void onDelete() override;
+    void onReload() override;  // LoadUserList
+    // Chooses the first user again; nothing is emptied.
+    void onClear() override;
+    // Releases the shared result before the window closes.
+    void onExit() override;
 
 private:
     void Form_Load();

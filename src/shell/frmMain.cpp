@@ -108,6 +108,7 @@ void MainWorkspace::paintEvent(QPaintEvent* event) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_mainWindow = this;
+    SetChildHost(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(builtInIcon());
     mdiArea_ = new MainWorkspace(this);
@@ -127,6 +128,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() {
     qApp->removeEventFilter(this);
     if (g_mainWindow == this) g_mainWindow = nullptr;
+    if (CurrentChildHost() == this) SetChildHost(nullptr);
 }
 
 void frmMain::load() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ChildHost.h"
+
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPixmap>
@@ -35,8 +37,9 @@ private:
 // children in a row along the bottom.
 enum class Arrangement { Cascade, TileHorizontally, TileVertically, ArrangeIcons };
 
-// The multiple-document frame: its menus open every window and report of the program.
-class frmMain : public QMainWindow {
+// The multiple-document frame: its menus open every window and report of the program, and it
+// is the child-window host of the reports.
+class frmMain : public QMainWindow, public ChildHost {
     Q_OBJECT
 public:
     // Runs the window's Load: a new record store, the caption, the icon and the background.
@@ -47,6 +50,10 @@ public:
 
     // The frame's child-window arrangement (what the Windows menu and every opening call).
     void Arrange(Arrangement how);
+
+    QWidget* hostWindow() override { return this; }
+    QMdiArea* childArea() override { return mdiArea_; }
+    void cascadeChildren() override { Arrange(Arrangement::Cascade); }
 
     // Shows the child window named `name` (its class name), creating it with `make` when it is not
     // open; an open one is brought to the front as it was. Then the children are cascaded.

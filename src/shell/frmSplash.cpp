@@ -3,6 +3,7 @@
 #include "kit/Look.h"
 #include "platform/Files.h"
 #include "platform/Pointer.h"
+#include "kit/MessageRoads.h"
 #include "kit/modGlobal.h"
 
 #include <QCloseEvent>
@@ -115,10 +116,9 @@ frmSplash::frmSplash(QWidget* parent)
 frmSplash::~frmSplash() = default;
 
 void frmSplash::Load() {
-    try {
-        NewRecordStore();  // takes the place of the main window's store
-    } catch (...) {
-    }
+    // The new store takes the place of the main window's; one that cannot be made leaves that
+    // one in place, and the splash goes on.
+    PassOver([] { NewRecordStore(); });
     SetWindowPointer(this, Pointer::Hourglass);
     setWindowTitle(AppTitle + QStringLiteral("  -  ") + AppVersionText() +
                    QStringLiteral("    Initializing database, please wait..."));

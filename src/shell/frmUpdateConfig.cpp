@@ -11,11 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmUpdateConfig::frmUpdateConfig(QWidget* parent) : CompanyWindow(true, parent) {
+frmUpdateConfig::frmUpdateConfig(QWidget* parent)
+    : CompanyWindow(true, QStringLiteral("Company Information has been updated! "),
+                    QStringLiteral("Company Information was NOT updated! "), parent) {
     addButtons({Button::Save, Button::Reload, Button::Clear, Button::Exit});
-    connect(cmdSave(), &QPushButton::clicked, this, &frmUpdateConfig::cmdSave_Click);
-    connect(cmdReload(), &QPushButton::clicked, this, &frmUpdateConfig::LoadCompany);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmUpdateConfig::Clear);
     // The update window selects the whole text of the box the focus moves to.
     enterChain().setSelectOnArrival(true);
 
@@ -67,12 +66,6 @@ bool frmUpdateConfig::storeCompany(const QStringList& fields, float taxRate, flo
     return Store().UpdateCompany(fields, taxRate, lateFee, terms);
 }
 
-void frmUpdateConfig::saved() {
-    Msg::Box(QStringLiteral("Company Information has been updated! "), Msg::OKOnly | Msg::Information, AppTitle);
-    closeWindow();
-}
-
-void frmUpdateConfig::refused() {
-    Msg::Box(QStringLiteral("Company Information was NOT updated! "), Msg::OKOnly | Msg::Critical, AppTitle);
-    EndProgram();
+void frmUpdateConfig::onReload() {
+    LoadCompany();
 }

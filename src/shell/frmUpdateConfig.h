@@ -14,6 +14,5 @@ public:
 
 protected:
     bool storeCompany(const QStringList& fields, float taxRate, float lateFee, std::int16_t terms) override;
-    void saved() override;
-    void refused() override;
+    void onReload() override;  // LoadCompany
 };

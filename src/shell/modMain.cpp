@@ -43,10 +43,10 @@ std::unique_ptr<frmMain>& mainWindow() {
 QString g_helpFile;
 
 void ShowStartupErrorBox(const RunError& e) {
-    Msg::Box(QStringLiteral("ERROR #%1\n\n%2\nIn the: ModMain code module\nProcedure: %3")
-                 .arg(e.number())
-                 .arg(e.description(), CurrentProcedure),
-             Msg::OKOnly | Msg::Critical, AppTitle);
+    QString text = QStringLiteral("ERROR #%1\n\n%2\nIn the: ModMain code module").arg(e.number()).arg(e.description());
+    // The procedure's line only when one is named: an empty "Procedure: " says nothing.
+    if (!CurrentProcedure.isEmpty()) text += QStringLiteral("\nProcedure: ") + CurrentProcedure;
+    Msg::Box(text, Msg::OKOnly | Msg::Critical, AppTitle);
 }
 
 // The code the process ends with: 0, or the failure of start-up.
@@ -232,7 +232,13 @@ void StartProgram() {
     if (!step([&] { exists = DatabaseExists(); })) return;
     if (!exists) {
         SetScreenPointer(Pointer::Default);
-        Msg::Box(QStringLiteral("Database Not Found.") + QStringLiteral("\n\n") +
+        // A folder standing in the file's place is named: "not found" would send the user looking
+        // for a file that seems to be there.
+        const QString path = Files::AppPath(QStringLiteral("rent/zel.mgr"));
+        const QString first = QFileInfo(path).isDir()
+                                  ? QStringLiteral("The database %1 is a folder, not a file.").arg(path)
+                                  : QStringLiteral("Database Not Found.");
+        Msg::Box(first + QStringLiteral("\n\n") +
                      QStringLiteral("The database cannot be renamed or altered and must reside ") +
                      QStringLiteral("in the folder where it was originally installed."),
                  Msg::OKOnly | Msg::Critical, QStringLiteral(" ERROR - DATABASE NOT FOUND"));

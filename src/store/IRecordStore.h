@@ -95,8 +95,9 @@ public:
 
     // ---- the database file ----
     // Opens the database file now, as the first use of the store would, and checks it: its
-    // password, its schema version, its tables and PRAGMA quick_check. Raises a RunError that
-    // names the file when it cannot be used; nothing is written to it.
+    // password, its schema version, its tables, PRAGMA quick_check, and that the file and its
+    // folder can be written. Raises a RunError that names the file when it cannot be used;
+    // nothing is written to it.
     virtual void OpenDatabase() = 0;
     // Writes the backup: DataBackup/zel.mgr, an encrypted copy of the database checked as
     // OpenDatabase checks the database, and DataBackup/settings.ini, the settings file's

@@ -57,6 +57,11 @@ void Database::close() {
 
 void Database::raise(int rc, const char* what) const {
     QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    // The lock wait ran out: the file is fine, another program holds it; trying again later works.
+    if ((rc & 0xff) == SQLITE_BUSY && db_)
+        throw RunError(ErrNo::CurrentlyLocked,
+                       QStringLiteral("Another program is using the database file %1 (%2: %3)")
+                           .arg(QString::fromUtf8(sqlite3_db_filename(db_, "main")), QString::fromUtf8(what), message));
     throw RunError(ErrNo::DatabaseError,
                    QStringLiteral("%1: %2").arg(QString::fromUtf8(what), message));
 }
@@ -94,7 +99,7 @@ Database Database::openExisting(const QString& path, const QString& key) {
     // program holds locked is told apart from a wrong key.
     const int rc = sqlite3_exec(db.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        throw RunError(ErrNo::DatabaseError,
+        throw RunError(ErrNo::CurrentlyLocked,
                        QStringLiteral("The database file %1 is locked by another program").arg(path));
     if (rc != SQLITE_OK)
         throw RunError(ErrNo::DatabaseError,
@@ -115,7 +120,7 @@ Database Database::openReadOnly(const QString& path, const QString& key, int bus
     sqlite3_busy_timeout(db.handle(), busyMs);
     const int rc = sqlite3_exec(db.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        throw RunError(ErrNo::DatabaseError,
+        throw RunError(ErrNo::CurrentlyLocked,
                        QStringLiteral("The database file %1 is locked by another program").arg(path));
     if (rc != SQLITE_OK)
         throw RunError(ErrNo::DatabaseError,
@@ -199,7 +204,13 @@ void Statement::bind(int index, const QVariant& value) {
             break;
         }
         default: {
-            const QByteArray t = value.toString().toUtf8();
+            const QString text = value.toString();
+            // Half of a character pair has no UTF-8 form: it would be stored as "?", changed.
+            if (!text.isValidUtf16())
+                throw RunError(ErrNo::DatabaseError,
+                               QStringLiteral("A text holds half of a character pair (a broken paste) and cannot be "
+                                              "stored as typed"));
+            const QByteArray t = text.toUtf8();
             rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             break;
         }
@@ -252,17 +263,27 @@ QByteArrayView Statement::columnText(int i) const {
     return QByteArrayView(text ? text : "", sqlite3_column_bytes(stmt_, i));
 }
 
+namespace {
+
+// The rollback of a transaction left uncommitted, from a destructor that must not raise. Its
+// error is dropped: mostly no transaction is left to undo (SQLite rolled it back itself on the
+// error that ended the work), and a destructor has no caller to tell.
+void rollBackQuietly(Database& db) noexcept {
+    try {
+        db.exec("ROLLBACK");
+    } catch (const std::exception&) {
+        // nothing more to undo
+    }
+}
+
+}  // namespace
+
 Transaction::Transaction(Database& db) : db_(db) {
     db_.exec("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
-    if (!done_) {
-        try {
-            db_.exec("ROLLBACK");
-        } catch (...) {
-        }
-    }
+    if (!done_) rollBackQuietly(db_);
 }
 
 void Transaction::commit() {

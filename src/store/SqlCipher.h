@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 
 // One owner per SQLCipher resource: a keyed connection, prepared statements that bind their
 // parameters by index, and a transaction that rolls back unless committed. Every failure is
-// raised as a RunError carrying the SQLite message.
+// raised as a RunError carrying the SQLite message; a lock of another program that outlasts the
+// wait is ErrNo::CurrentlyLocked, naming the file.
 namespace sql {
 
 class Database {

@@ -566,3 +566,7 @@ void RenterWindow::OfferRenterPrint(const QString& renterId) {
     OfferReportPrint(QStringLiteral("Do you want to print this Renter Record? "), QStringLiteral("rptRenterProfile"),
                      renterId, 1);
 }
+
+PrintOffer RenterWindow::renterPrint() const {
+    return {.offer = &OfferRenterPrint, .updated = isUpdate() ? lblID_ : nullptr};
+}

@@ -83,6 +83,9 @@ public:
     // After a save: "Do you want to print this Renter Record? "; Yes shows the renter profile
     // of that renter in its preview (errors in the printer box). Never raises.
     static void OfferRenterPrint(const QString& renterId);
+    // The save road's print offer: the renter the store kept after an add, the chosen renter
+    // (lblID) after an update.
+    PrintOffer renterPrint() const;
 
     // cmdTotal: the move-in charges, the sum of the seven charge boxes (a box that is no number adds
     // nothing), the tax on it at the company's rate, the total; lblTax and lblTotal in

@@ -161,8 +161,6 @@ frmAddCloseOut::frmAddCloseOut(QWidget* parent) : DataWindow(QStringLiteral("Clo
 
     lvRenters_->setChooseOnEnter(true);
     connect(lvRenters_, &RecordList::chosen, this, &frmAddCloseOut::lvRenters_Click);
-    connect(cmdSave(), &QPushButton::clicked, this, &frmAddCloseOut::cmdSave_Click);
-    connect(cmdClear(), &QPushButton::clicked, this, &frmAddCloseOut::cmdClear_Click);
 
     PassOver([this] { datBox()->setDate(today()); });
     SetScreenPointer(Pointer::Default);
@@ -247,41 +245,38 @@ bool frmAddCloseOut::ValidateCloseOut() {
     return true;
 }
 
-void frmAddCloseOut::cmdSave_Click() {
-    if (lblData_[0]->text().isEmpty()) {
-        ShowNotice(QStringLiteral("No Renter Record Selected! "), Msg::Critical);
-        return;
-    }
-    TrapErrors(
-        [this] {
-            TrimFormTexts(this);
-            if (!ValidateCloseOut()) return;
-            CloseOutRecord::CloseOutEntry entry;
-            for (int i = 0; i < 5; ++i) entry.names << lblData_[i]->text();
-            entry.paidInFull = optBox(0)->isChecked();
-            for (int i = 0; i < 5; ++i) entry.boxes << txtBox(i)->text();
-            entry.unitId = lblUID_->text();
-            entry.renterId = lblID_->text();
-            entry.buildingId = lblBID_->text();
-            const QStringList fields = CloseOutRecord::CloseOutFields(entry, CloseOutRecord::MakeCloseOutID());
-            const QDate moveOut = datBox()->date();
-            const float balance = CloseOutRecord::BalanceOf(lblData_[5]->text());
-            const bool closed = Store().CloseOutRenter(fields, balance, moveOut);
-            RestoreDefaultPointer(this);
-            if (!closed) {
-                ShowRefusalBox(QStringLiteral("Renter Account was NOT Closed Out! "));
-                return;
-            }
-            LoadRenterList(false);
-            const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                                  QStringLiteral("Renter Account Closed Out! "),
-                                                  QStringLiteral("Do you want to close out another Renter Account? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); });
-        },
-        &ShowErrorBox);
+void frmAddCloseOut::onSave() {
+    runSave({.refused = QStringLiteral("Renter Account was NOT Closed Out! "),
+             .done = QStringLiteral("Renter Account Closed Out! "),
+             .another = QStringLiteral("Do you want to close out another Renter Account? "),
+             .reload = true},
+            [this] {
+                if (lblData_[0]->text().isEmpty()) {
+                    ShowNotice(QStringLiteral("No Renter Record Selected! "), Msg::Critical);
+                    return Stored::Stopped;
+                }
+                TrimFormTexts(this);
+                if (!ValidateCloseOut()) return Stored::Stopped;
+                CloseOutRecord::CloseOutEntry entry;
+                for (int i = 0; i < 5; ++i) entry.names << lblData_[i]->text();
+                entry.paidInFull = optBox(0)->isChecked();
+                for (int i = 0; i < 5; ++i) entry.boxes << txtBox(i)->text();
+                entry.unitId = lblUID_->text();
+                entry.renterId = lblID_->text();
+                entry.buildingId = lblBID_->text();
+                const QStringList fields = CloseOutRecord::CloseOutFields(entry, CloseOutRecord::MakeCloseOutID());
+                const QDate moveOut = datBox()->date();
+                const float balance = CloseOutRecord::BalanceOf(lblData_[5]->text());
+                return Store().CloseOutRenter(fields, balance, moveOut) ? Stored::Done : Stored::Refused;
+            },
+            &ShowErrorBox);
 }
 
-void frmAddCloseOut::cmdClear_Click() {
+void frmAddCloseOut::onReload() {
+    LoadRenterList(false);
+}
+
+void frmAddCloseOut::onClear() {
     for (QLabel* label : lblData_) PassOver([label] { label->clear(); });
     for (QLineEdit* box : txtBoxes()) PassOver([box] { box->clear(); });
     lblID_->clear();

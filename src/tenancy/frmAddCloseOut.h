@@ -33,10 +33,12 @@ public:
     void LoadRenterList(bool reportEmpty = true);
     void lvRenters_Click(int row);
     bool ValidateCloseOut();
-    void cmdSave_Click();
-    void cmdClear_Click();
 
 protected:
+    void onSave() override;
+    // After a close-out: the renter list again, without the closed renter; empty is no error.
+    void onReload() override;
+    void onClear() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

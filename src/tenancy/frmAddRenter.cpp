@@ -45,25 +45,19 @@ void frmAddRenter::onClear() {
 }
 
 void frmAddRenter::onSave() {
-    TrimFormTexts(this);
-    if (!ValidateRenter()) return;
-    TrapErrors(
-        [this] {
-            SaveArrays save = saveArrays();
-            QStringList& fields = save.fields;
-            // The number is drawn only now, so a save that its checks stop draws none.
-            const QString renterId = MakeRenterID();
-            SetAddKeys(fields, renterId, cboBox(5)->currentText(), mailBox()->text(), cboBox(4)->currentText());
-            const bool saved = Store().AddRenter(save.amounts, fields, save.moveIn);
-            RestoreDefaultPointer(this);
-            if (!saved) {
-                ShowRefusalBox(QStringLiteral("Renter Record was NOT Saved! "));
-                return;
-            }
-            const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                                  QStringLiteral("Renter Record Saved! "),
-                                                  QStringLiteral("Do you want to add another Renter record? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); }, [renterId] { OfferRenterPrint(renterId); });
-        },
-        &ShowErrorBox);
+    runSave({.refused = QStringLiteral("Renter Record was NOT Saved! "),
+             .done = QStringLiteral("Renter Record Saved! "),
+             .another = QStringLiteral("Do you want to add another Renter record? "),
+             .print = renterPrint()},
+            [this] {
+                TrimFormTexts(this);
+                if (!ValidateRenter()) return Stored::Stopped;
+                SaveArrays save = saveArrays();
+                QStringList& fields = save.fields;
+                // The number is drawn only now, so a save that its checks stop draws none.
+                SetAddKeys(fields, MakeRenterID(), cboBox(5)->currentText(), mailBox()->text(),
+                           cboBox(4)->currentText());
+                return Store().AddRenter(save.amounts, fields, save.moveIn) ? Stored::Done : Stored::Refused;
+            },
+            &ShowErrorBox);
 }

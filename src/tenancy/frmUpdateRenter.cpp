@@ -112,69 +112,54 @@ void frmUpdateRenter::unitsRefilledByEnter() {
 }
 
 void frmUpdateRenter::onSave() {
-    TrimFormTexts(this);
-    if (!RequireChosenRecord(lblID(), QStringLiteral("No Renter record selected! "))) return;
-    if (!ValidateRenter()) return;
-    TrapErrors(
-        [this] {
-            SaveArrays save = saveArrays();
-            QStringList& fields = save.fields;
-            // Without a move the record keeps the renter's own unit, whatever a building choice
-            // or typing left in lblUID.
-            SetUpdateKeys(fields, lblID()->text(), ownUnitId_, lblUnit()->text(), mailBox()->text());
+    runSave({.refused = QStringLiteral("Renter Record was NOT Updated! "),
+             .done = QStringLiteral("Renter Record Updated! "),
+             .another = QStringLiteral("Do you want to update another Renter record? "),
+             .reload = true,
+             .print = renterPrint()},
+            [this] {
+                TrimFormTexts(this);
+                if (!RequireChosenRecord(lblID(), QStringLiteral("No Renter record selected! "))) return Stored::Stopped;
+                if (!ValidateRenter()) return Stored::Stopped;
+                SaveArrays save = saveArrays();
+                QStringList& fields = save.fields;
+                // Without a move the record keeps the renter's own unit, whatever a building
+                // choice or typing left in lblUID.
+                SetUpdateKeys(fields, lblID()->text(), ownUnitId_, lblUnit()->text(), mailBox()->text());
 
-            // A move: another unit chosen from the list (by its identifier, so a unit of the same
-            // number in another building counts), or a typed unit number other than the renter's.
-            const QString chosenId = unitPicker()->index() >= 0 ? unitPicker()->id() : QString();
-            const bool moving = (!chosenId.isEmpty() && chosenId != ownUnitId_) ||
-                                fields[30].toUpper() != fields[34].toUpper();
-            if (moving) {
-                const Msg::Answer answer = Msg::Box(
-                    QStringLiteral("You have changed the Renter's Unit number from ") + fields[34] +
-                        QStringLiteral(" to ") + fields[30] + QStringLiteral(". This indicates the Renter ") +
-                        QStringLiteral("is moving from one Unit to another Unit. ") + QStringLiteral("Is this correct?"),
-                    Msg::YesNo | Msg::Question | Msg::Default2, QStringLiteral("UNIT NUMBER HAS CHANGED"));
-                if (answer != Msg::Yes) {
+                // A move: another unit chosen from the list (by its identifier, so a unit of the
+                // same number in another building counts), or a typed unit number other than the
+                // renter's.
+                const QString chosenId = unitPicker()->index() >= 0 ? unitPicker()->id() : QString();
+                const bool moving = (!chosenId.isEmpty() && chosenId != ownUnitId_) ||
+                                    fields[30].toUpper() != fields[34].toUpper();
+                if (moving && !ConfirmMove(fields[34], fields[30])) {
                     PassOver([this] { FocusField(cboBox(3)); });
-                    return;
+                    return Stored::Stopped;
                 }
                 // The chosen unit; a typed number has none, and the store refuses an empty one.
-                fields[kUnitIdElement] = cboBox(5)->currentText();
-            }
-            const QString renterId = fields[kIdElement];
-            const bool saved = Store().UpdateRenter(save.amounts, fields, save.moveIn);
-            RestoreDefaultPointer(this);
-            if (!saved) {
-                ShowRefusalBox(QStringLiteral("Renter Record was NOT Updated! "));
-                return;
-            }
-            LoadRenterList();
-            const bool another = AskAnotherRecord(QStringLiteral("Record Saved Successfully"),
-                                                  QStringLiteral("Renter Record Updated! "),
-                                                  QStringLiteral("Do you want to update another Renter record? "));
-            anotherOrClose(another, [this] { cmdClear_Click(); }, [renterId] { OfferRenterPrint(renterId); });
-        },
-        &ShowErrorBox);
+                if (moving) fields[kUnitIdElement] = cboBox(5)->currentText();
+                return Store().UpdateRenter(save.amounts, fields, save.moveIn) ? Stored::Done : Stored::Refused;
+            },
+            &ShowErrorBox);
+}
+
+bool frmUpdateRenter::ConfirmMove(const QString& from, const QString& to) {
+    const Msg::Answer answer =
+        Msg::Box(QStringLiteral("You have changed the Renter's Unit number from ") + from + QStringLiteral(" to ") + to +
+                     QStringLiteral(". This indicates the Renter ") +
+                     QStringLiteral("is moving from one Unit to another Unit. ") + QStringLiteral("Is this correct?"),
+                 Msg::YesNo | Msg::Question | Msg::Default2, QStringLiteral("UNIT NUMBER HAS CHANGED"));
+    return answer == Msg::Yes;
 }
 
 void frmUpdateRenter::onDelete() {
-    if (!RequireChosenRecord(lblID(), QStringLiteral("Select a Renter's record to delete! "))) return;
-    SetScreenPointer(Pointer::Hourglass);
-    QStringList keys;
-    PassOver([&] { keys = DeleteRenterKeys(lblID()->text(), cboBox(5)->currentText()); });
-    bool deleted = false;
-    PassOver([&] { deleted = Store().DeleteRenter(keys); });
-    if (!deleted) {
-        ShowNotice(QStringLiteral("Renter Record was NOT Deleted! "), Msg::Exclamation);
-        return;
-    }
-    cmdClear_Click();
-    LoadRenterList();
-    RestoreDefaultPointer(this);
-    const bool another = AskAnotherRecord(QStringLiteral("Record Removed Successfully"),
-                                          QStringLiteral("Renter Record Deleted! "),
-                                          QStringLiteral("Do you want to delete another Renter record? "));
-    if (!another) PassOver([this] { closeWindow(); });
+    runDelete({.noChoice = QStringLiteral("Select a Renter's record to delete! "),
+               .refused = QStringLiteral("Renter Record was NOT Deleted! "),
+               .done = QStringLiteral("Renter Record Deleted! "),
+               .another = QStringLiteral("Do you want to delete another Renter record? ")},
+              lblID(), nullptr,
+              [this](const QString& id) { return Store().DeleteRenter(DeleteRenterKeys(id, cboBox(5)->currentText())); });
 }
 
 void frmUpdateRenter::onClear() {

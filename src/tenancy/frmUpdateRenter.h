@@ -30,6 +30,10 @@ protected:
     void unitsRefilledByEnter() override;
 
 private:
+    // The move question of a save whose unit changed, titled "UNIT NUMBER HAS CHANGED": true on
+    // Yes; No, the default, keeps the renter where it is.
+    static bool ConfirmMove(const QString& from, const QString& to);
+
     QString ownUnitId_;
     QString ownBuildingId_;
 };

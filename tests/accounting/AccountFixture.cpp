@@ -8,14 +8,14 @@
 #include <QLineEdit>
 
 void AccountWindowTest::SetUp() {
-    WindowFixture::SetUp();
+    MainWindowFixture::SetUp();
     CompanySettings.TaxRate = 0.05f;
     folder->newStore();
 }
 
 void AccountWindowTest::TearDown() {
     window.reset();
-    WindowFixture::TearDown();
+    MainWindowFixture::TearDown();
 }
 
 QString AccountWindowTest::addRenter(const SeedRenter& r) {

@@ -25,7 +25,7 @@ struct SeedRenter {
     QList<QVariant> charges = {500.0, QVariant(), QVariant(), QVariant(), 15.0, 10.0, 5.0, 2.5};
 };
 
-class AccountWindowTest : public WindowFixture {
+class AccountWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

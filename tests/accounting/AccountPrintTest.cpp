@@ -6,7 +6,6 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "shell/frmMain.h"
 #include "support/ForwardingStore.h"
 #include "support/PdfText.h"
 
@@ -41,15 +40,12 @@ protected:
         folder->openSecondConnection().exec(
             "INSERT INTO tblConfig (ConfigID, Business, Add1, Add2, City, State, Zip, Email) VALUES "
             "(1, 'Elm Court Rentals', '12 Harbor Road', 'Suite 4', 'Dover', 'DE', '19901', 'office@elmcourt.test')");
-        main = std::make_unique<frmMain>();
-        main->resize(1400, 1000);
-        main->show();
+        mainWindow();  // the previews open in its workspace
     }
     void TearDown() override {
         window.reset();
         ReleaseAllReports();
         dataReport.reset();
-        main.reset();
         AccountWindowTest::TearDown();
     }
     bool payment() const { return GetParam() == Kind::Payment; }
@@ -85,8 +81,6 @@ protected:
         preview->exportPdf(path);
         return PdfText(path);
     }
-
-    std::unique_ptr<frmMain> main;
 };
 
 std::string kindName(const ::testing::TestParamInfo<Kind>& info) {

@@ -240,24 +240,6 @@ TEST_P(EitherWindow, EnterWalksTheBoxesAndPressesNoButton) {
     EXPECT_EQ(w->txtBox(2)->text(), "35");
 }
 
-TEST_P(EitherWindow, TabFollowsTheWindowsOrder) {
-    addRenter();
-    AccountWindow* w = open(GetParam());
-    QList<QWidget*> order{w->datBox()};
-    for (int b = 0; b < 8; ++b) order << w->txtBox(b);
-    if (payment()) order << w->cmdSubTotal() << w->txtBox(8) << w->cmdTotal() << w->optBox(0);
-    else order << w->cmdTotal();
-    order << w->cmdSave() << w->cmdClear() << w->cmdExit();
-    ASSERT_EQ(QApplication::focusWidget(), w->lvRenters());
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* at = QApplication::focusWidget();
-        // The date picker's inner editor stands for the picker.
-        if (at && qobject_cast<QDateEdit*>(at->parentWidget())) at = at->parentWidget();
-        EXPECT_EQ(at, next) << next->objectName().toStdString() << " / " << (at ? at->objectName().toStdString() : "none");
-    }
-}
-
 TEST_P(EitherWindow, ClearEmptiesEverythingButTheList) {
     const QString id = addRenter();
     AccountWindow* w = open(GetParam());

@@ -110,16 +110,13 @@ bool KitTestWindow::ValidateThing() {
 }
 
 void KitTestWindow::onSave() {
-    runSave({.refused = "Thing Record was NOT Saved! ",
-             .done = "Thing Record Saved! ",
-             .another = "Do you want to add another Thing record? "},
-            [this] {
-                TrimFormTexts(this);
-                if (!ValidateThing()) return Stored::Stopped;
-                const bool saved = store();
-                ++saves;
-                return saved ? Stored::Done : Stored::Refused;
-            });
+    runSave(road, [this] {
+        TrimFormTexts(this);
+        if (!ValidateThing()) return Stored::Stopped;
+        const bool saved = store();
+        ++saves;
+        return saved ? Stored::Done : Stored::Refused;
+    });
 }
 
 void KitTestWindow::onDelete() {

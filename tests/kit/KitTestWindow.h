@@ -31,6 +31,11 @@ public:
     // What the store answers to a save: true, false, or an error raised.
     std::function<bool()> store = [] { return true; };
     int saves = 0;
+    // The texts of the thing's save; a test adds the road's options.
+    SaveRoad road{.refused = "Thing Record was NOT Saved! ",
+                  .done = "Thing Record Saved! ",
+                  .another = "Do you want to add another Thing record? "};
+    int reloads = 0;
 
     void LoadList(const QList<QVariantList>& rows);
     void lvThings_Choose(int row);
@@ -38,6 +43,7 @@ public:
 protected:
     void onSave() override;
     void onDelete() override;
+    void onReload() override { ++reloads; }
     void onClear() override;
 
 private:

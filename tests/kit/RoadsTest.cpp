@@ -6,6 +6,7 @@
 #include "kit/YesCheckBox.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
+#include "support/ForwardingStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,13 @@ void fillValid(KitTestWindow* w) {
     w->txtBox(3)->setText("dry");
     w->chkBox(0)->setChecked(true);
 }
+
+// A store that kept the last added record under `kept`, whatever number the window sent.
+struct KeepingStore : ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    static inline QString kept;
+    QString LastStoredID() override { return kept; }
+};
 
 }  // namespace
 
@@ -83,6 +91,117 @@ TEST_F(KitTest, RefusedSaveShowsTheRefusalAndKeepsTheContents) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtBox(3)->text(), "dry");
     EXPECT_TRUE(w->chkBox(0)->isChecked());
+}
+
+TEST_F(KitTest, PrintOfferIsHandedTheIdentifierTheStoreKept) {
+    struct Case {
+        const char* name;
+        bool update;          // the road names the record by lblID
+        const char* kept;     // what the store says it kept the record under
+        Msg::Answer another;  // the answer to the question
+        const char* offered;  // nullptr: no offer
+    };
+    const Case cases[] = {
+        {"an add answered No", false, "T-8", Msg::No, "T-8"},
+        {"an add answered Yes", false, "T-8", Msg::Yes, "T-8"},
+        {"an update, whose Yes clears lblID", true, "T-8", Msg::Yes, "T-2"},
+        {"an add the store cannot name", false, "", Msg::No, nullptr},
+    };
+    StoreOverride<KeepingStore> store;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        KeepingStore::kept = c.kept;
+        QStringList offered;
+        bool openAtOffer = false;
+        int boxesAtOffer = 0;
+        w->road.print = {.offer =
+                             [&](const QString& id) {
+                                 offered << id;
+                                 openAtOffer = w->isVisible();
+                                 boxesAtOffer = boxes->count();
+                             },
+                         .updated = c.update ? w->lblID : nullptr};
+        w->lblID->setText("T-2");
+        fillValid(w.get());
+        boxes->clear();
+        boxes->answer(c.another);
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(offered, c.offered ? QStringList{c.offered} : QStringList{});
+        if (c.offered) {
+            EXPECT_EQ(boxesAtOffer, 1) << "the offer comes after the question";
+            EXPECT_TRUE(openAtOffer) << "and before No closes the window";
+        }
+        EXPECT_EQ(w->isVisible(), c.another == Msg::Yes);
+    }
+}
+
+TEST_F(KitTest, ReloadOptionsLoadTheListAgainAfterTheirResult) {
+    struct Case {
+        bool reload, reloadOnRefusal, stored;
+        int reloads;
+    };
+    const Case cases[] = {
+        {true, false, true, 1},
+        {true, false, false, 0},
+        {false, true, false, 1},
+        {false, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reload << c.reloadOnRefusal << c.stored);
+        open();
+        w->road.reload = c.reload;
+        w->road.reloadOnRefusal = c.reloadOnRefusal;
+        w->store = [&] { return c.stored; };
+        fillValid(w.get());
+        boxes->clear();
+        boxes->answer(Msg::Yes);
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        EXPECT_EQ(boxes->count(), 1);
+        EXPECT_EQ(w->reloads, c.reloads);
+    }
+}
+
+TEST_F(KitTest, ARefusalsReasonIsAskedOnceTheListIsLoadedAgain) {
+    open();
+    fillValid(w.get());
+    w->store = [] { return false; };
+    w->road.reloadOnRefusal = true;
+    w->road.refusalReason = [&] { return w->reloads == 1 ? QString("The list has changed. ") : QString("early"); };
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "Thing Record was NOT Saved! \n\nThe list has changed. ");
+    EXPECT_EQ(boxes->last().title, "Tenvora  ERROR");
+    EXPECT_EQ(boxes->last().icon, Msg::Critical);
+
+    w->road.refusalReason = [] { return QString(); };
+    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_EQ(boxes->last().text, "Thing Record was NOT Saved! ") << "no reason, no blank line";
+}
+
+TEST_F(KitTest, InformingSaveClosesAndItsRefusalEndsTheProgram) {
+    EndProgramObserver end;
+    for (bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "refused");
+        open();
+        w->road.end = SaveEnd::Inform;
+        w->road.refusalEndsProgram = true;
+        w->store = [stored] { return stored; };
+        fillValid(w.get());
+        boxes->clear();
+        QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
+        ASSERT_EQ(boxes->count(), 1) << "no question";
+        EXPECT_EQ(boxes->last().text, stored ? "Thing Record Saved! " : "Thing Record was NOT Saved! ");
+        EXPECT_EQ(boxes->last().title, "Tenvora");
+        EXPECT_EQ(boxes->last().icon, stored ? Msg::Information : Msg::Critical);
+        EXPECT_EQ(boxes->last().buttons, Msg::OKOnly);
+        EXPECT_EQ(end.calls(), stored ? 0 : 1);
+        if (stored) {
+            EXPECT_FALSE(w->isVisible());
+        }
+    }
 }
 
 TEST_F(KitTest, ErrorInTheSaveShowsTheSaveErrorBoxWithTheDefaultPointer) {

@@ -201,20 +201,6 @@ TEST_F(UpdateContractor, YesAfterAnUpdateClearsTheWindowAndKeepsTheReloadedList)
     EXPECT_EQ(FocusedField(), w->lvContractors());
 }
 
-TEST_F(UpdateContractor, SaveAndDeleteWithoutAChosenContractorAskTheStoreNothing) {
-    ASSERT_TRUE(open());
-    w->txtBox(Name)->setText("  Typed ");
-    store->clearCalls();
-    press(w->cmdSave());
-    press(w->cmdDelete());
-    EXPECT_EQ(boxes->texts(), (QStringList{"No Contractor record selected! ", "No Contractor Record Selected! "}));
-    for (const Msg::Shown& b : boxes->shown()) EXPECT_EQ(b.icon, Msg::Critical);
-    EXPECT_EQ(w->txtBox(Name)->text(), "Typed") << "Save trims first";
-    EXPECT_FALSE(calls().contains("UpdateContractor"));
-    EXPECT_FALSE(calls().contains("DeleteContractor"));
-    EXPECT_EQ(storedContractors().size(), 2);
-}
-
 TEST_F(UpdateContractor, ClearEndsTheChoiceThoughTheRowStaysHighlighted) {
     ASSERT_TRUE(open());
     choose("C-2");

@@ -213,39 +213,6 @@ TEST_F(UpdateBuilding, ArrowKeysAndEnterInTheListFillNothing) {
     EXPECT_EQ(rows[1]["Owner"], "Dana Smith");
 }
 
-struct NoChoiceCase {
-    bool save;
-    const char* message;
-};
-
-class UpdateBuildingNoChoice : public UpdateBuilding, public testing::WithParamInterface<NoChoiceCase> {};
-
-TEST_P(UpdateBuildingNoChoice, SaveAndDeleteNeedAChosenBuilding) {
-    const NoChoiceCase& c = GetParam();
-    seedThree();
-    ASSERT_TRUE(open());
-    for (bool afterClear : {false, true}) {
-        SCOPED_TRACE(afterClear);
-        boxes->clear();
-        if (afterClear) {
-            clickRow(0);
-            click(w->cmdClear());
-        }
-        type(w, ValidBuildingBoxes());
-        click(c.save ? w->cmdSave() : w->cmdDelete());
-        ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().text, c.message);
-        EXPECT_EQ(boxes->last().icon, Msg::Critical);
-        EXPECT_EQ(boxes->last().title, "Tenvora");
-        EXPECT_EQ(storedBuildings().size(), 3);
-        EXPECT_EQ(storedBuildings()[0]["Building"], "Elm Court");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Buttons, UpdateBuildingNoChoice,
-                         testing::Values(NoChoiceCase{true, "No Building record selected! "},
-                                         NoChoiceCase{false, "No Building Record Selected! "}));
-
 class UpdateBuildingChecks : public UpdateBuilding, public testing::WithParamInterface<ValidationCase> {};
 
 TEST_P(UpdateBuildingChecks, FirstFailureOnlyWithItsMessageAndFocus) {

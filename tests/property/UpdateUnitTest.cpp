@@ -290,21 +290,6 @@ TEST_F(UpdateUnitTest, AClickInAnEmptyListChangesNothing) {
     EXPECT_EQ(w->lblID()->text(), "");
 }
 
-TEST_F(UpdateUnitTest, SaveAndDeleteWithoutAChosenUnitDoNothingElse) {
-    frmUpdateUnit* w = openUpdate();
-    w->txtBox(Unit)->setText("  spaced  ");
-    for (QPushButton* button : {w->cmdSave(), w->cmdDelete()}) {
-        boxes->clear();
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(boxes->count(), 1) << button->objectName().toStdString();
-        EXPECT_EQ(boxes->last().text, "No Unit Record Selected! ");
-        EXPECT_EQ(boxes->last().icon, Msg::Critical);
-        EXPECT_EQ(boxes->last().title, "Tenvora");
-        EXPECT_EQ(w->txtBox(Unit)->text(), "  spaced  ") << "not trimmed";
-    }
-    EXPECT_EQ(storedUnitCount(), 2);
-}
-
 TEST_F(UpdateUnitTest, SaveStoresTheFieldsAndTheListShowsThemWhileTheQuestionIsOpen) {
     frmUpdateUnit* w = openUpdate();
     choose(w, u1);

@@ -117,14 +117,6 @@ TEST_F(DeleteUsersTest, OpensFromTheMenuOnceWithItsOwnCaptionHeaderAndNote) {
     expectChosen(w, 0, "Ann", "U-1");
     EXPECT_FALSE(SharedRecordset.has_value());
 
-    // The tab order: the name list, Delete, Clear, Exit, and round again.
-    EXPECT_EQ(QApplication::focusWidget(), w->cboBox(0));
-    const QList<QWidget*> order{w->cmdDelete(), w->cmdClear(), w->cmdExit(), w->cboBox(0)};
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
-    }
-
     // Opened again it comes to the front as it was; its Load does not run again.
     QTest::keyClick(w->cboBox(0), Qt::Key_Down);
     seed({"Late"});

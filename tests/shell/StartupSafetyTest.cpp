@@ -4,6 +4,7 @@
 #include "platform/RunError.h"
 #include "shell/frmMain.h"
 #include "shell/modMain.h"
+#include "store/StoreLibrary.h"
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/ForwardingStore.h"
@@ -14,7 +15,15 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <functional>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <sys/mount.h>
+#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,14 +125,103 @@ TEST_F(StartupSafety, AReinstalledProgramOpensTheBackupWithItsPasswordFile) {
     EXPECT_EQ(end.calls(), 0);
 }
 
+// A file system layer for a child process that ends it (SIGKILL) as its commit is about to delete
+// the journal: the file has been written and only the journal's removal is left, so the crash
+// leaves a hot journal beside the file.
+sqlite3_vfs* g_realFiles = nullptr;
+sqlite3_vfs g_killingFiles{};
+int deleteOrDie(sqlite3_vfs*, const char* name, int syncDir) {
+    if (QByteArray(name).endsWith("-journal")) ::kill(::getpid(), SIGKILL);
+    return g_realFiles->xDelete(g_realFiles, name, syncDir);
+}
+void dieInTheNextCommit() {
+    g_realFiles = sqlite3_vfs_find(nullptr);
+    g_killingFiles = *g_realFiles;
+    g_killingFiles.zName = "die-in-commit";
+    g_killingFiles.xDelete = deleteOrDie;
+    sqlite3_vfs_register(&g_killingFiles, 1);
+}
+
+TEST_F(StartupSafety, RestoringAfterACrashInASaveStartsWithTheBackupsRecords) {
+    TempAppFolder folder;
+    seed(folder);
+    MsgRecorder boxes;
+    EndProgramObserver end;
+    ASSERT_EQ(startAndListBuildings(Msg::Yes, boxes), QStringList{"Maple Court"});
+    ASSERT_TRUE(Store().AddBuilding(buildingFields("B-2", "Birch Court"), 1, 1));
+    RecordStore.reset();
+
+    // Another save, and the program is killed inside its commit.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dieInTheNextCommit();
+        try {
+            StoreLibrary::Create(folder.path())->AddBuilding(buildingFields("B-3", "Cedar Court"), 1, 1);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const QString rent = folder.file("rent");
+    ASSERT_TRUE(QFile::exists(rent + "/zel.mgr-journal"));
+
+    // The help's steps: the file aside with its journal files, the copy and its password in place.
+    for (const QString& name : QDir(rent).entryList({"zel.mgr", "zel.mgr-*"}, QDir::Files)) {
+        const QString aside = QString(name).replace("zel.mgr", "zel-damaged.mgr");
+        ASSERT_TRUE(QFile::rename(rent + "/" + name, rent + "/" + aside)) << name.toStdString();
+    }
+    copyOver(folder.file("DataBackup/zel.mgr"), folder.databasePath());
+    copyOver(folder.file("DataBackup/settings.ini"), folder.file("settings.ini"));
+
+    boxes.clear();
+    EXPECT_EQ(startAndListBuildings(Msg::No, boxes), QStringList{"Maple Court"});
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(end.calls(), 0);
+    RecordStore.reset();
+    EXPECT_EQ(folder.openSecondConnection().scalar("PRAGMA integrity_check").toString(), "ok");
+
+    // The file kept aside goes back to its last finished save with the journal it kept.
+    sql::Database aside = sql::Database::openExisting(rent + "/zel-damaged.mgr", folder.password());
+    EXPECT_EQ(aside.scalar("PRAGMA integrity_check").toString(), "ok");
+    QStringList kept;
+    for (Recordset r = aside.query("SELECT Building FROM tblBuildings ORDER BY BuildingID"); !r.eof(); r.moveNext())
+        kept << r.text("Building");
+    EXPECT_EQ(kept, (QStringList{"Maple Court", "Birch Court"}));
+}
+
 // What each case does to the database file before the program starts.
 struct UnusableCase : NamedCase {
     std::function<void(const TempAppFolder&)> spoil;
     const char* says;  // a part of the start-up error box
+    int number = ErrNo::DatabaseError;
 };
 
-// A second connection that holds the file locked while the program starts.
-sql::Database* g_lock = nullptr;
+// What a case leaves to undo once the program has started (a lock, a mode, a mount, the user),
+// last made first undone.
+std::function<void()> g_undo;
+void alsoUndo(std::function<void()> step) {
+    g_undo = [step = std::move(step), before = std::move(g_undo)] {
+        step();
+        if (before) before();
+    };
+}
+void undoTheCase() {
+    if (g_undo) std::exchange(g_undo, {})();
+}
+
+// Root writes any file whatever its mode: the folder is handed to another user, whom the
+// process acts as until the case is undone.
+constexpr uid_t kOtherUser = 65534;
+void actAsTheFolderOwner(const TempAppFolder& f) {
+    if (geteuid() != 0) return;
+    ASSERT_EQ(::chown(QFile::encodeName(f.path()).constData(), kOtherUser, kOtherUser), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QFile::encodeName(f.path()).toStdString()))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kOtherUser, kOtherUser), 0) << entry.path();
+    ASSERT_EQ(::seteuid(kOtherUser), 0);
+    alsoUndo([] { (void)::seteuid(0); });
+}
 
 // The file the open error names.
 QString g_path;
@@ -152,9 +250,12 @@ const UnusableCase kUnusable[] = {
          db = f.openSecondConnection();
          db.exec("BEGIN EXCLUSIVE");
          db.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
-         g_lock = &db;
+         alsoUndo([] {
+             db.exec("ROLLBACK");
+             db.close();
+         });
      },
-     "is locked by another program"},
+     "is locked by another program", ErrNo::CurrentlyLocked},
     {"WrongPassword",
      [](const TempAppFolder& f) {
          QFile settings(f.file("settings.ini"));
@@ -169,6 +270,33 @@ const UnusableCase kUnusable[] = {
          settings.write("[Publisher]\nWebAddress=x\n");
      },
      "No database password is set in "},
+    // Readable, but no save could write it.
+    {"ReadOnlyFile",
+     [](const TempAppFolder& f) {
+         actAsTheFolderOwner(f);
+         ASSERT_EQ(::chmod(QFile::encodeName(f.databasePath()).constData(), 0444), 0);
+     },
+     "cannot be written: the file is read-only", ErrNo::PathFileAccess},
+    {"ReadOnlyFolder",
+     [](const TempAppFolder& f) {
+         actAsTheFolderOwner(f);
+         static QByteArray rent;
+         rent = QFile::encodeName(f.file("rent"));
+         ASSERT_EQ(::chmod(rent.constData(), 0555), 0);
+         alsoUndo([] { ::chmod(rent.constData(), 0755); });
+     },
+     "cannot be written: its folder ", ErrNo::PathFileAccess},
+    {"ReadOnlyMount",
+     [](const TempAppFolder& f) {
+         static QByteArray rent;
+         rent = QFile::encodeName(f.file("rent"));
+         if (::mount(rent.constData(), rent.constData(), nullptr, MS_BIND, nullptr) != 0)
+             GTEST_SKIP() << "no mount can be made here: " << std::strerror(errno);
+         alsoUndo([] { ::umount2(rent.constData(), MNT_DETACH); });
+         if (::mount(nullptr, rent.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+             GTEST_SKIP() << "no read-only mount can be made here: " << std::strerror(errno);
+     },
+     "cannot be written: it is on a read-only disk", ErrNo::PathFileAccess},
 };
 
 class UnusableDatabase : public StartupSafety, public ::testing::WithParamInterface<UnusableCase> {};
@@ -187,7 +315,11 @@ TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
         ASSERT_TRUE(Store().AddUnit(u, {1, 2, 3, 0}, {1, 2, 3, 0}));
     }
     RecordStore.reset();
+    struct Undo {
+        ~Undo() { undoTheCase(); }
+    } undo;
     c.spoil(folder);
+    if (IsSkipped() || HasFatalFailure()) return;
     const QByteArray before = readAll(folder.databasePath());
 
     int firstRun = 0;
@@ -197,14 +329,10 @@ TEST_P(UnusableDatabase, EndsInTheStartupBoxNamingTheFileAndWritesNothing) {
     boxes.answer(Msg::Yes);  // would make a backup, were it asked
     EndProgramObserver end;
     StartProgram();
-    if (g_lock) {
-        g_lock->exec("ROLLBACK");
-        g_lock->close();
-        g_lock = nullptr;
-    }
+    undoTheCase();
     ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith("ERROR #3709\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR #%1\n\n").arg(c.number))) << text.toStdString();
     EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
     const QString named = QString(c.name) == QLatin1String("NoPassword") ? folder.file("settings.ini")
                                                                           : folder.databasePath();
@@ -237,7 +365,7 @@ TEST_F(StartupSafety, AFileThatCannotBeOpenedIsNoFirstRun) {
     StartProgram();
     ASSERT_EQ(boxes.count(), 1) << boxes.texts().join(" | ").toStdString();
     EXPECT_EQ(boxes.last().text, QStringLiteral("ERROR #75\n\nCannot open the database %1: unable to open database "
-                                                "file\nIn the: ModMain code module\nProcedure: ")
+                                                "file\nIn the: ModMain code module")
                                      .arg(folder.databasePath()));
     EXPECT_EQ(end.calls(), 1);
     EXPECT_NE(ProgramExitCode(), 0);
@@ -261,16 +389,26 @@ TEST_F(StartupSafety, AMissingDatabaseEndsWithAFailureCode) {
 
 namespace {
 
-// The help's restore steps name the two files the backup writes.
-TEST(BackupHelp, TheRestoreStepsNameBothBackupFiles) {
-    const QString page = QString::fromUtf8(readAll(QStringLiteral(TENVORA_SOURCE_DIR "/app/help/Tenvora Help.htm")));
-    const qsizetype from = page.indexOf(QStringLiteral("id=\"restore\""));
-    ASSERT_GE(from, 0);
-    const QString steps = page.mid(from, page.indexOf(QStringLiteral("</ol>"), from) - from);
-    for (const char* file : {"<code>DataBackup/zel.mgr</code>", "<code>DataBackup/settings.ini</code>",
-                             "<code>rent/zel.mgr</code>", "<code>settings.ini</code>"}) {
-        SCOPED_TRACE(file);
-        EXPECT_TRUE(steps.contains(QLatin1String(file)));
+// The restore steps of the help page and of the README name the two files the backup writes,
+// and the journal files that go aside with the database file.
+TEST(BackupHelp, TheRestoreStepsNameBothBackupFilesAndTheJournals) {
+    struct Steps {
+        const char* file;
+        const char* from;
+        const char* to;
+    };
+    for (const Steps doc : {Steps{"/app/help/Tenvora Help.htm", "id=\"restore\"", "</ol>"},
+                            Steps{"/README.md", "To restore:", "\n## "}}) {
+        SCOPED_TRACE(doc.file);
+        const QString page = QString::fromUtf8(readAll(QStringLiteral(TENVORA_SOURCE_DIR) + doc.file));
+        const qsizetype from = page.indexOf(QLatin1String(doc.from));
+        ASSERT_GE(from, 0);
+        const QString steps = page.mid(from, page.indexOf(QLatin1String(doc.to), from) - from);
+        for (const char* name : {"DataBackup/zel.mgr", "DataBackup/settings.ini", "rent/zel.mgr", "zel.mgr-journal",
+                                 "zel.mgr-wal", "zel.mgr-shm"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(steps.contains(QLatin1String(name)));
+        }
     }
 }
 

@@ -36,6 +36,13 @@ protected:
         ASSERT_TRUE(Store().AddCompany(kCompany, 0.0525f, 25.0f, 10));
         RecordStore.reset();
     }
+    // A file that is no library in place of the record-store library.
+    static void putJunkLibrary(const TempAppFolder& folder) {
+        QFile::remove(folder.file("Tenvora.so"));
+        QFile junk(folder.file("Tenvora.so"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a library");
+    }
     static QByteArray readAll(const QString& path) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
@@ -61,36 +68,58 @@ TEST_F(Startup, MissingLibraryShowsOnlyItsBoxAndEnds) {
 
 TEST_F(Startup, LibraryThatCannotBeLoadedEndsInTheStartupErrorBox) {
     TempAppFolder folder;
-    QFile::remove(folder.file("Tenvora.so"));
-    QFile junk(folder.file("Tenvora.so"));
-    junk.open(QIODevice::WriteOnly);
-    junk.write("not a library");
-    junk.close();
+    putJunkLibrary(folder);
     MsgRecorder boxes;
     EndProgramObserver end;
     StartProgram();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "ERROR #429\n\nActiveX component can't create object\nIn the: ModMain code module\nProcedure: ");
+    EXPECT_EQ(boxes.last().text, "ERROR #429\n\nActiveX component can't create object\nIn the: ModMain code module");
     EXPECT_EQ(boxes.last().icon, Msg::Critical);
     EXPECT_EQ(boxes.last().title, "Tenvora");
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
+TEST_F(Startup, TheStartupErrorBoxHasAProcedureLineOnlyForANamedProcedure) {
+    for (const char* procedure : {"", "StartProgram"}) {
+        SCOPED_TRACE(procedure);
+        TempAppFolder folder;
+        putJunkLibrary(folder);
+        CurrentProcedure = QString::fromLatin1(procedure);
+        MsgRecorder boxes;
+        EndProgramObserver end;
+        StartProgram();
+        CurrentProcedure.clear();
+        ASSERT_EQ(boxes.count(), 1);
+        const QString line = *procedure ? QString("\nProcedure: ") + procedure : QString();
+        EXPECT_EQ(boxes.last().text, "ERROR #429\n\nActiveX component can't create object\nIn the: ModMain code module" + line);
+    }
+}
+
 TEST_F(Startup, MissingDatabaseShowsItsBoxWithoutTheBackupQuestion) {
-    TempAppFolder folder(false);
-    MsgRecorder boxes;
-    EndProgramObserver end;
-    StartProgram();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "Database Not Found.\n\nThe database cannot be renamed or altered and must reside in the folder "
-              "where it was originally installed.");
-    EXPECT_EQ(boxes.last().title, " ERROR - DATABASE NOT FOUND");
-    EXPECT_EQ(boxes.last().icon, Msg::Critical);
-    EXPECT_EQ(end.calls(), 1);
-    EXPECT_FALSE(QDir(folder.file("DataBackup")).exists());
+    // No file at all, and a folder in the file's place: the box names the folder.
+    for (const bool folderInPlace : {false, true}) {
+        SCOPED_TRACE(folderInPlace ? "a folder" : "nothing");
+        TempAppFolder folder(false);
+        if (folderInPlace) {
+            ASSERT_TRUE(QDir().mkpath(folder.databasePath()));
+        }
+        MsgRecorder boxes;
+        EndProgramObserver end;
+        StartProgram();
+        ASSERT_EQ(boxes.count(), 1);
+        const QString first = folderInPlace
+                                  ? QString("The database %1 is a folder, not a file.").arg(folder.databasePath())
+                                  : QString("Database Not Found.");
+        EXPECT_EQ(boxes.last().text, first +
+                                         "\n\nThe database cannot be renamed or altered and must reside in the "
+                                         "folder where it was originally installed.");
+        EXPECT_EQ(boxes.last().title, " ERROR - DATABASE NOT FOUND");
+        EXPECT_EQ(boxes.last().icon, Msg::Critical);
+        EXPECT_EQ(end.calls(), 1);
+        EXPECT_FALSE(QDir(folder.file("DataBackup")).exists());
+        EXPECT_TRUE(QDir(folder.file("rent")).entryList(QDir::Files).isEmpty()) << "no file is made";
+    }
 }
 
 TEST_F(Startup, FromAnotherFolderFindsTheDatabaseAndShowsTheMainWindow) {
@@ -274,7 +303,7 @@ TEST_F(Startup, AWronglyKeyedDatabaseIsNotAFirstRun) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith("ERROR #3709")) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(folder.databasePath())) << boxes.last().text.toStdString();
-    EXPECT_TRUE(boxes.last().text.endsWith("In the: ModMain code module\nProcedure: "));
+    EXPECT_TRUE(boxes.last().text.endsWith("\nIn the: ModMain code module")) << boxes.last().text.toStdString();
     EXPECT_EQ(end.calls(), 1);
     EXPECT_EQ(MainWindow(), nullptr);
 }
@@ -312,7 +341,7 @@ TEST_F(Startup, FileErrorsArePassedOverAndAnyOtherEndsStartUpInItsErrorBox) {
             EXPECT_EQ(end.calls(), 0);
         } else {
             ASSERT_EQ(boxes.count(), 2);
-            EXPECT_EQ(boxes.last().text, QString("ERROR #5\n\n%1\nIn the: ModMain code module\nProcedure: ")
+            EXPECT_EQ(boxes.last().text, QString("ERROR #5\n\n%1\nIn the: ModMain code module")
                                              .arg(RunError(5).description()));
             EXPECT_EQ(boxes.last().icon, Msg::Critical);
             EXPECT_EQ(boxes.last().buttons, Msg::OKOnly);

@@ -44,7 +44,10 @@ void addPrerequisites(IRecordStore& s) {
 
 const CounterCase kCases[] = {
     {"NewRenterID", "tblRenters", [](IRecordStore& s) { return s.GetNewRenterID(); },
-     [](IRecordStore& s, int n) { return addRenterInOwnUnit(s, n, 100 + n); }},
+     [](IRecordStore& s, int n) {
+         static int unit = 100;  // each renter a unit of its own, also two of one number
+         return addRenterInOwnUnit(s, n, ++unit);
+     }},
     {"NewBuildingID", "tblBuildings", [](IRecordStore& s) { return s.GetNewBuildingID(); },
      [](IRecordStore& s, int n) { return s.AddBuilding(buildingFields(id("B-", n)), 1, 1); }},
     {"NewCloseOutID", "tblCloseOuts", [](IRecordStore& s) { return s.GetNewCloseOutID(); },
@@ -128,6 +131,28 @@ TEST_P(Counters, ZeroWhileEmptyThenTheHighestNumberStored) {
     // The counter is a stored row, as another connection reads it.
     const QByteArray sqlText = "SELECT " + QByteArray(c.field) + " FROM tblCounters";
     EXPECT_EQ(count(sqlText.constData()), 12);
+}
+
+// The window reads the counter and sends the next number; another program stores that number
+// first. The record is kept under the next free number, and LastStoredID names it: the record a
+// print offer must show.
+TEST_P(Counters, ANumberTakenMeanwhileIsKeptUnderTheNextOneThatLastStoredIDNames) {
+    const CounterCase& c = GetParam();
+    addPrerequisites(*store);
+    ASSERT_TRUE(c.add(*store, 20));
+    const QString plain = store->LastStoredID();
+    ASSERT_TRUE(plain.endsWith("-20")) << plain.toStdString();
+    const QString prefix = plain.chopped(2);
+
+    const qlonglong drawn = counterValue(c.get(*store), c.field) + 1;
+    {
+        std::unique_ptr<IRecordStore> other = StoreLibrary::Create(folder.path());
+        ASSERT_TRUE(c.add(*other, int(drawn)));
+    }
+    ASSERT_TRUE(c.add(*store, int(drawn)));
+    EXPECT_EQ(store->LastStoredID(), prefix + QString::number(drawn + 1));
+    const QByteArray sqlText = "SELECT " + QByteArray(c.field) + " FROM tblCounters";
+    EXPECT_EQ(count(sqlText.constData()), drawn + 1);
 }
 
 namespace {

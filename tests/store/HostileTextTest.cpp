@@ -69,3 +69,13 @@ TEST_P(HostileText, StoredAndReadBackVerbatim) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileText, ::testing::ValuesIn(kTexts),
                          [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// Half of a character pair (a broken paste) has no stored form: the add raises and stores nothing.
+TEST_F(StoreTest, TextThatCannotBeStoredAsGivenIsRefusedWithNothingStored) {
+    const QString broken = QStringLiteral("North") + QChar(0xDC00) + QStringLiteral("side");
+    QStringList b = buildingFields("B-1");
+    b[9] = broken;
+    EXPECT_EQ(RaisedError([&] { store->AddBuilding(b, 1, 1); }), ErrNo::DatabaseError);
+    EXPECT_EQ(count("SELECT count(*) FROM tblBuildings"), 0);
+    EXPECT_EQ(count("SELECT NewBuildingID FROM tblCounters"), 0);
+}

@@ -206,7 +206,7 @@ TEST_F(StoreTest, LockedFileRaisesAnErrorAndTheStoreGoesOnAfterwards) {
             store->GetBuildings();  // the first use opens the file
             FAIL() << "no error while the file is locked";
         } catch (const RunError& e) {
-            EXPECT_EQ(e.number(), ErrNo::DatabaseError);
+            EXPECT_EQ(e.number(), ErrNo::CurrentlyLocked);
             EXPECT_TRUE(e.description().contains("locked")) << e.description().toStdString();
         }
         other.exec("ROLLBACK");
@@ -219,8 +219,9 @@ TEST_F(StoreTest, LockedFileRaisesAnErrorAndTheStoreGoesOnAfterwards) {
             store->AddBuilding(buildingFields("B-1"), 1, 1);
             FAIL() << "no error while the file is locked";
         } catch (const RunError& e) {
-            EXPECT_EQ(e.number(), ErrNo::DatabaseError);
-            EXPECT_TRUE(e.description().contains("locked")) << e.description().toStdString();
+            EXPECT_EQ(e.number(), ErrNo::CurrentlyLocked);
+            EXPECT_TRUE(e.description().contains("Another program is using the database file " + folder.databasePath()))
+                << e.description().toStdString();
         }
     }
     EXPECT_TRUE(store->AddBuilding(buildingFields("B-1"), 1, 1));

@@ -39,7 +39,7 @@ void MainWindowFixture::TearDown() {
     WindowFixture::TearDown();
 }
 
-DataWindow* MainWindowFixture::openByMenu(const QString& action, const QString& window) {
+frmMain& MainWindowFixture::mainWindow() {
     if (!main) {
         main = std::make_unique<frmMain>();
         main->resize(1400, 1000);
@@ -47,7 +47,11 @@ DataWindow* MainWindowFixture::openByMenu(const QString& action, const QString& 
         QApplication::setActiveWindow(main.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
     }
-    QAction* command = main->findChild<QAction*>(action);
+    return *main;
+}
+
+DataWindow* MainWindowFixture::openByMenu(const QString& action, const QString& window) {
+    QAction* command = mainWindow().findChild<QAction*>(action);
     EXPECT_NE(command, nullptr) << action.toStdString();
     if (!command) return nullptr;
     command->trigger();

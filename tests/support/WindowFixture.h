@@ -45,6 +45,8 @@ protected:
     ~MainWindowFixture() override;
     void TearDown() override;
 
+    // The main window, made, shown and activated on its first use.
+    frmMain& mainWindow();
     // The child window of that class opened by the menu command `action`, or null.
     DataWindow* openByMenu(const QString& action, const QString& window);
     // The child window of that class in the main window, or null.

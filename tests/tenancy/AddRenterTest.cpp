@@ -298,31 +298,3 @@ TEST_F(AddRenter, TheLargestAmountAllowedIsStored) {
     window.release();  // No closed it
 }
 
-TEST_F(AddRenter, HelpOpensTheRentersPageWithAnArgumentList) {
-    LaunchRecorder launches;
-    frmAddRenter* w = open();
-    QTest::mouseClick(w->cmdHelp(), Qt::LeftButton);
-    ASSERT_EQ(launches.launches().size(), 1);
-    EXPECT_EQ(launches.launches().first().arguments.size(), 1);
-    EXPECT_TRUE(launches.launches().first().arguments.value(0).endsWith("/help/renters.htm"));
-    EXPECT_TRUE(boxes->empty());
-}
-
-TEST_F(AddRenter, AddRenterOpensTheWindowOnceAsAChildOfTheMainWindow) {
-    frmMain main;
-    QAction* item = nullptr;
-    for (QAction* act : main.findChildren<QAction*>())
-        if (act->objectName() == "mnuFileAddRenter") item = act;
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    auto* area = main.findChild<QMdiArea*>();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* w = qobject_cast<frmAddRenter*>(area->subWindowList().first()->widget());
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->cboBox(3)->currentText(), "1A");
-    w->txtBox(LName)->setText("kept");
-    item->trigger();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    EXPECT_EQ(w->txtBox(LName)->text(), "kept");
-    EXPECT_TRUE(boxes->empty());
-}

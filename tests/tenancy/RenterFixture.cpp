@@ -9,14 +9,14 @@
 #include <QLineEdit>
 
 void RenterTest::SetUp() {
-    WindowFixture::SetUp();
+    MainWindowFixture::SetUp();
     CompanySettings.TaxRate = 0.0525f;
     folder->newStore();
 }
 
 void RenterTest::TearDown() {
     window.reset();
-    WindowFixture::TearDown();
+    MainWindowFixture::TearDown();
 }
 
 QString RenterTest::addBuilding(const QString& name) {

@@ -23,7 +23,7 @@ struct RenterFlags {
     bool pets = false;
 };
 
-class RenterTest : public WindowFixture {
+class RenterTest : public MainWindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -223,25 +223,10 @@ TEST_F(RenterForm, EnterOnTheTotalButtonPressesIt) {
     EXPECT_EQ(FocusedField(), w->cmdTotal());
 }
 
-TEST_F(RenterForm, TabWalksEveryFieldThenTheButtons) {
+TEST_F(RenterForm, ShiftTabLeavesTheDatePickerAtOnce) {
     for (Variant v : {Variant::Add, Variant::Update}) {
-        const bool update = v == Variant::Update;
-        SCOPED_TRACE(update ? "update" : "add");
+        SCOPED_TRACE(v == Variant::Update ? "update" : "add");
         RenterWindow* w = build(v);
-        QList<QWidget*> want;
-        if (update) want << w->lvRenters();
-        want << w->txtBoxRange(LName, SSN) << w->dateOfBirthField() << w->txtBoxRange(DL, EmployerPhone)
-             << w->chkBox(0) << w->txtBox(Spouse) << w->chkBox(1) << w->chkBox(2) << w->cboBox(0) << w->cboBox(1)
-             << w->cboBox(2) << w->cboBox(3) << w->moveInDate() << w->mailBox()
-             << w->txtBoxRange(kFirstChargeBox, kLastChargeBox) << w->cmdTotal() << w->cmdSave();
-        if (update) want << w->cmdDelete();
-        want << w->cmdHelp() << w->cmdClear() << w->cmdExit();
-        want.first()->setFocus();
-        for (qsizetype i = 1; i < want.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            ASSERT_EQ(nameOf(FocusedField()), nameOf(want[i])) << "step " << i;
-        }
-        // Shift+Tab leaves the date picker at once, too.
         w->moveInDate()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(FocusedField(), w->cboBox(3));

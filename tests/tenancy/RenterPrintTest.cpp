@@ -6,7 +6,6 @@
 #include "reports/ReportWindow.h"
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
-#include "shell/frmMain.h"
 #include "support/PdfText.h"
 #include "tenancy/RenterRecord.h"
 #include "tenancy/frmAddRenter.h"
@@ -16,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <functional>
+#include <utility>
 
 using namespace RenterRecord;
 
@@ -34,15 +35,12 @@ protected:
         u1a = addUnit(maple, "Maple Court", "1A");
         u1b = addUnit(maple, "Maple Court", "1B");
         folder->openSecondConnection().exec("INSERT INTO tblConfig (ConfigID, Business) VALUES (1, 'Elm Court Rentals')");
-        main = std::make_unique<frmMain>();
-        main->resize(1400, 1000);
-        main->show();
+        mainWindow();  // the previews open in its workspace
     }
     void TearDown() override {
         window.reset();
         ReleaseAllReports();
         dataReport.reset();
-        main.reset();
         RenterTest::TearDown();
     }
     // Saves the window with No to another record and Yes to printing; the window closes.
@@ -65,11 +63,42 @@ protected:
             EXPECT_TRUE(printsRow(text, r.caption, r.value)) << r.caption << " " << r.value << "\n" << text.toStdString();
     }
 
-    std::unique_ptr<frmMain> main;
     QString maple, u1a, u1b;
 };
 
+// The window's store, beside which another program stores a renter under the number the window
+// has just drawn, before the window's add reaches the store.
+struct TakenNumberStore : ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    static inline std::function<void(int drawn)> takeDrawn;  // runs once
+    Recordset GetNewRenterID() override {
+        Recordset counter = ForwardingStore::GetNewRenterID();
+        if (auto take = std::exchange(takeDrawn, {})) take(counter.value("NewRenterID").toInt() + 1);
+        return counter;
+    }
+};
+
 }  // namespace
+
+TEST_F(RenterPrintTest, ARenterKeptUnderTheNextFreeNumberPrintsAsItself) {
+    StoreOverride<TakenNumberStore> store;
+    TakenNumberStore::takeDrawn = [this](int drawn) {
+        sql::Database other = folder->openSecondConnection();
+        other.exec("INSERT INTO tblRenters (RenterID, LName, FName, SSN, Building, Unit, UnitID, BuildingID)"
+                   " VALUES (?, 'Quill', 'Otto', '999-12-3456', 'Maple Court', '1B', ?, ?)",
+                   {QStringLiteral("R-%1").arg(drawn), u1b, maple});
+        other.exec("UPDATE tblCounters SET NewRenterID = ?", {drawn});
+    };
+    auto* w = show(new frmAddRenter);
+    fillValid(w);
+    saveAndPrint(w);
+    ASSERT_EQ(boxes->count(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(storedRenter("R-1").value("LName"), "Quill");
+    EXPECT_EQ(storedRenter("R-2").value("LName"), "Moreau") << "kept under the next free number";
+    const QString text = previewText();
+    expectRows(text, {{"Renter Number", "R-2"}, {"Last Name", "Moreau"}, {"First Name", "Lena"}});
+    EXPECT_FALSE(text.contains("Quill") || text.contains("999-12-3456")) << text.toStdString();
+}
 
 TEST_F(RenterPrintTest, AddedRenterPrintsAsJustSaved) {
     auto* w = show(new frmAddRenter);

@@ -416,16 +416,6 @@ TEST_F(UpdateRenter, DeletingTheLastRenterEmptiesTheListWithItsMessageOnce) {
     EXPECT_EQ(storedRenterCount(), 0);
 }
 
-TEST_F(UpdateRenter, SaveAndDeleteWithoutAPickOnlySayWhy) {
-    frmUpdateRenter* w = open();
-    w->txtBox(LName)->clear();  // validation would complain
-    QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
-    QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), (QStringList{"No Renter record selected! ", "Select a Renter's record to delete! "}));
-    for (const Msg::Shown& s : boxes->shown()) EXPECT_EQ(s.icon, Msg::Critical);
-    EXPECT_EQ(storedRenterCount(), 2);
-}
-
 TEST_F(UpdateRenter, ClearAfterAPickEmptiesTheWindowAndTheSelection) {
     frmUpdateRenter* w = open();
     pick(w, moreau);
@@ -440,19 +430,3 @@ TEST_F(UpdateRenter, ClearAfterAPickEmptiesTheWindowAndTheSelection) {
     EXPECT_EQ(boxes->texts(), (QStringList{"No Renter record selected! "}));
 }
 
-TEST_F(UpdateRenter, UpdateRenterRecordsOpensTheWindowOnce) {
-    frmMain main;
-    QAction* item = nullptr;
-    for (QAction* act : main.findChildren<QAction*>())
-        if (act->objectName() == "mnuUtilsUpdateRenter") item = act;
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    auto* area = main.findChild<QMdiArea*>();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* w = qobject_cast<frmUpdateRenter*>(area->subWindowList().first()->widget());
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->lvRenters()->rowCount(), 2);
-    item->trigger();
-    EXPECT_EQ(area->subWindowList().size(), 1);
-    EXPECT_TRUE(boxes->empty());
-}

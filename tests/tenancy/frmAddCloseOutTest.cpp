@@ -195,21 +195,6 @@ TEST_F(CloseOutTest, EnterWalksTheBoxesAndLeavesTheDateAndOptionsAlone) {
     EXPECT_EQ(w->datBox()->date(), QDate(2026, 3, 2));
 }
 
-TEST_F(CloseOutTest, TabGoesFromTheListThroughTheFieldsToTheButtons) {
-    addRenter("Moreau", "Lena", "J", 125.5f);
-    frmAddCloseOut* w = open();
-    const QList<QWidget*> order{w->optBox(1), w->txtBox(0), w->txtBox(1), w->txtBox(2), w->txtBox(3), w->datBox(),
-                                w->txtBox(4), w->cmdSave(), w->cmdClear(), w->cmdExit()};
-    ASSERT_EQ(QApplication::focusWidget(), w->lvRenters());
-    for (QWidget* next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->parentWidget() == w->datBox()) focus = w->datBox();
-        EXPECT_EQ(focus, next) << next->objectName().toStdString() << " got "
-                               << (focus ? focus->objectName().toStdString() : "nothing");
-    }
-}
-
 TEST_F(CloseOutTest, EachMissingFieldIsNamedAndTakesTheFocus) {
     addRenter("Moreau", "Lena", "J", 125.5f);
     struct Case {

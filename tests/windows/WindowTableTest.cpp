@@ -1,13 +1,15 @@
 // What every data window of the main window shares, one row a window: its menu command opens
 // it once, Help opens its topic (or it has no Help button), Tab walks its fields and buttons in
-// their order, and an update window's Save and Delete name the missing choice.
+// their order, and a window that acts on a chosen record names the missing choice.
 #include "kit/DataWindow.h"
+#include "kit/RecordList.h"
 #include "shell/frmMain.h"
+#include "support/ForwardingStore.h"
 #include "support/WindowFixture.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -29,9 +31,12 @@ struct WindowRow {
     const char* command;    // the menu command that opens it
     const char* helpTopic;  // the page Help opens; nullptr: the window has no Help button
     QStringList tabOrder;   // object names, from the field that has the focus at opening
-    const char* saveNoChoice = nullptr;  // an update window: Save and Delete without a choice
+    // A window that acts on a record chosen in its list (the first of the tab order): Save and
+    // Delete without a choice, at opening and after a choice and Clear.
+    const char* saveNoChoice = nullptr;
     const char* deleteNoChoice = nullptr;
-    const char* table = nullptr;         // the table that stays as it was then
+    const char* table = nullptr;  // the table that stays as it was then
+    bool trimsFirst = false;      // Save trims the text boxes before it looks for the choice
 };
 
 void PrintTo(const WindowRow& row, std::ostream* os) { *os << row.window; }
@@ -56,25 +61,25 @@ const WindowRow kWindows[] = {
     {"frmAddBuilding", "mnuFileAddBuilding", "buildings.htm", kAddBuildingOrder},
     {"frmUpdateBuilding", "mnuUtilsUpdateBuildingRecords", nullptr,
      QStringList{"lvBuildings"} << Range("txtBox", 0, 19) << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
-     "No Building record selected! ", "No Building Record Selected! ", "tblBuildings"},
+     "No Building record selected! ", "No Building Record Selected! ", "tblBuildings", true},
     {"frmAddUnit", "mnuFileAddUnits", "units.htm",
      QStringList(kUnitFields) << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit"},
     {"frmUpdateUnit", "mnuUtilsUpdateUnitRecords", "updating records.htm",
      QStringList{"lvUnits"} << kUnitFields << "cmdSave" << "cmdDelete" << "cmdHelp" << "cmdClear" << "cmdExit",
-     "No Unit Record Selected! ", "No Unit Record Selected! ", "tblUnits"},
-    {"frmDeleteUsers", "mnuUtilsRemoveUser", nullptr, {"cboBox_0", "cmdDelete", "cmdClear", "cmdExit"}},
+     "No Unit Record Selected! ", "No Unit Record Selected! ", "tblUnits", false},
+    {"frmDeleteUsers", "mnuUtilsRemoveUser", nullptr, {"cboBox_0", "cmdDelete", "cmdClear", "cmdExit", "cboBox_0"}},
     {"frmAddContractor", "mnuFileAddContractor", nullptr,
      QStringList(kContractorFields) << "cmdSave" << "cmdClear" << "cmdExit"},
     {"frmUpdateContractor", "mnuUtilsUpdateContractorRecords", nullptr,
      QStringList{"lvContractors"} << kContractorFields << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit",
-     "No Contractor record selected! ", "No Contractor Record Selected! ", "tblContractors"},
+     "No Contractor record selected! ", "No Contractor Record Selected! ", "tblContractors", true},
     {"frmCloseWorkOrder", "mnuWorkOrdersClose", nullptr, {"lvWorkOrders", "cmdExit", "cmdClear", "cmdSave", "lvWorkOrders"}},
     {"frmAddRenter", "mnuFileAddRenter", "renters.htm",
      RenterFields("mskBox", "txtBox_30") << "cmdTotal" << "cmdSave" << "cmdHelp" << "cmdClear" << "cmdExit"},
     {"frmUpdateRenter", "mnuUtilsUpdateRenter", "updating records.htm",
      QStringList{"lvRenters"} << RenterFields("txtBox_30", "txtBox_31") << "cmdTotal" << "cmdSave" << "cmdDelete" << "cmdHelp"
                               << "cmdClear" << "cmdExit",
-     "No Renter record selected! ", "Select a Renter's record to delete! ", "tblRenters"},
+     "No Renter record selected! ", "Select a Renter's record to delete! ", "tblRenters", true},
     {"frmAddInvoice", "mnuAcctgInvoice", nullptr,
      QStringList{"lvRenters", "datBox_0"} << Range("txtBox", 0, 7) << "cmdTotal" << "cmdSave" << "cmdClear" << "cmdEcit"},
     {"frmAddPayment", "mnuAcctgPayment", nullptr,
@@ -87,7 +92,8 @@ const WindowRow kWindows[] = {
      QStringList(kOrderFields) << "optBox_0" << "rtBox" << "cmdSave" << "cmdClear" << "cmdExit" << "txtBox_5"},
     {"frmAddChangeOrder", "mnuWorkOrdersChangeOrder", nullptr,
      QStringList{"lvWorkOrders"} << kOrderFields << "rtBox" << "cmdSave" << "cmdDelete" << "cmdClear" << "cmdExit"
-                                 << "txtBox_5"},
+                                 << "txtBox_5",
+     "No Work Order selected! ", "No Change Order Selected! ", "tblChangeOrders", false},
 };
 
 // The field that shows the focus: a drop-down list whose inner editor holds it counts as the list.
@@ -97,10 +103,19 @@ QWidget* FocusedField() {
     return f;
 }
 
-class EachWindow : public WindowFixture, public testing::WithParamInterface<WindowRow> {
+// The names of the store operations that write a record or draw a number, among `calls`.
+QStringList Writes(const QStringList& calls) {
+    QStringList writes;
+    for (const QString& call : calls)
+        for (const char* verb : {"Add", "Update", "Delete", "Close", "GetNew"})
+            if (call.startsWith(QLatin1String(verb))) writes << call;
+    return writes;
+}
+
+class EachWindow : public MainWindowFixture, public testing::WithParamInterface<WindowRow> {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
+        MainWindowFixture::SetUp();
         // One record of each kind the commands ask for before they open a window.
         sql::Database db = folder->openSecondConnection();
         db.exec("INSERT INTO tblBuildings (BuildingID, Building, Emergency, FireDept, Police, Maintenance, Phone1,"
@@ -116,29 +131,17 @@ protected:
         db.exec("INSERT INTO tblWorkOrders (WorkOrderID, Building, BuildingID, Unit, UnitID, ContractorID, Contractor,"
                 " WODate, StartDate, IsOpenOrder) VALUES ('WO-1', 'Elm Court', 'B-1', '101', 'U-1', 'C-1',"
                 " 'Ace Plumbing', '2026-12-01', '2026-12-02', 'YES')");
-        main = std::make_unique<frmMain>();
-        main->resize(1400, 1000);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        store = std::make_unique<StoreOverride<>>();
+        mainWindow();
     }
     void TearDown() override {
         main.reset();
-        WindowFixture::TearDown();
+        store.reset();
+        MainWindowFixture::TearDown();
     }
 
-    QAction* command() const {
-        for (QAction* a : main->findChildren<QAction*>())
-            if (a->objectName() == QLatin1String(GetParam().command)) return a;
-        return nullptr;
-    }
     DataWindow* open() {
-        QAction* item = command();
-        EXPECT_NE(item, nullptr) << GetParam().command;
-        if (!item) return nullptr;
-        item->trigger();
-        QApplication::processEvents();
-        return qobject_cast<DataWindow*>(main->child(QString::fromLatin1(GetParam().window)));
+        return openByMenu(QString::fromLatin1(GetParam().command), QString::fromLatin1(GetParam().window));
     }
     int subWindows() const { return int(main->findChild<QMdiArea*>()->subWindowList().size()); }
     int storedRows() const {
@@ -147,7 +150,7 @@ protected:
             .toInt();
     }
 
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<StoreOverride<>> store;
 };
 
 TEST_P(EachWindow, ItsMenuCommandOpensItOnce) {
@@ -205,15 +208,30 @@ TEST_P(EachUpdateWindow, SaveAndDeleteWithoutAChoiceNameIt) {
     const WindowRow& row = GetParam();
     DataWindow* w = open();
     ASSERT_NE(w, nullptr);
+    auto* list = w->findChild<RecordList*>(row.tabOrder.first());
+    ASSERT_NE(list, nullptr);
     const int before = storedRows();
-    for (auto [button, message] : {std::pair{w->cmdSave(), row.saveNoChoice}, {w->cmdDelete(), row.deleteNoChoice}}) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        boxes->clear();
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().text, message);
-        EXPECT_EQ(boxes->last().icon, Msg::Critical);
-        EXPECT_EQ(boxes->last().title, "Tenvora");
+    for (bool afterClear : {false, true}) {
+        SCOPED_TRACE(afterClear ? "after a choice and Clear" : "at opening");
+        if (afterClear) {
+            ASSERT_GT(list->rowCount(), 0);
+            const QRect cell = list->visualRect(list->rows()->index(0, 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseClick(w->cmdClear(), Qt::LeftButton);
+        }
+        w->txtBox(0)->setText(" Elm ");  // within every first box's length
+        store->clearCalls();
+        for (auto [button, message] : {std::pair{w->cmdSave(), row.saveNoChoice}, {w->cmdDelete(), row.deleteNoChoice}}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            boxes->clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(boxes->count(), 1);
+            EXPECT_EQ(boxes->last().text, message);
+            EXPECT_EQ(boxes->last().icon, Msg::Critical);
+            EXPECT_EQ(boxes->last().title, "Tenvora");
+        }
+        EXPECT_EQ(w->txtBox(0)->text(), row.trimsFirst ? "Elm" : " Elm ");
+        EXPECT_EQ(Writes(store->calls()), QStringList()) << "nothing stored, no number drawn";
         EXPECT_EQ(storedRows(), before);
     }
 }
