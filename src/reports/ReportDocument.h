@@ -58,8 +58,6 @@ public:
     // width narrower than the report scales it down. Answers false when the progress stopped it,
     // the job aborted.
     bool print(QPrinter& printer, int currentPage = 0, const Progress& progress = {}) const;
-    // The pages (0-based) the printer's settings choose, in the order they print.
-    QList<int> printedPages(const QPrinter& printer, int currentPage) const;
 
 private:
     struct Band {
@@ -104,6 +102,8 @@ private:
     class PageInk;
 
     void paginate();
+    // The pages (0-based) the printer's settings choose, in the order they print.
+    QList<int> printedPages(const QPrinter& printer, int currentPage) const;
     // Where a band is cut to go on over pages of `room` twips: between its items, never through
     // one, nor between the items of one line or block, as low as each page allows; none when
     // what it prints fits one page.

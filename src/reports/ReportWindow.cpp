@@ -44,8 +44,9 @@ std::unique_ptr<QPrinter> systemPrinter() {
 }
 
 // The progress of a long print or export: a dialog with the pages done of the job's pages and
-// Cancel, shown once the job has run `delay` milliseconds; while it shows, the events run after
-// every page, so that the program keeps answering, and it takes every input until the job ends.
+// Cancel (or Escape), shown once the job has run, or is foreseen to run, longer than `delay`
+// milliseconds; while it shows, the events run after every page, so that the program keeps
+// answering, and it takes every input until the job ends.
 class JobProgress {
 public:
     // `label` takes the pages done and the job's pages: "%1 of %2 pages written".

@@ -103,8 +103,8 @@ const QSet<QString> kDateColumns = {"invoicedate", "paydate",    "startdate",   
                                     "moveindate",  "lastpaydate", "closedate", "origwodate"};
 
 // Equal texts of one column share one string: a long list repeats a few values ("YES", a
-// building, a unit type) row after row. A column whose texts all differ (identifiers) stops
-// being looked at once it has shown that many.
+// building, a unit type) row after row. A column whose texts all differ (identifiers) takes
+// no more to share once it holds that many.
 class SharedTexts {
 public:
     QString share(const QString& text) {
