@@ -58,6 +58,8 @@ public:
         dialog_.setAutoReset(false);
         dialog_.setAutoClose(false);
         dialog_.setMinimumDuration(delay);
+        // Escape rejects the dialog; it stops the job as Cancel does.
+        QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
     }
     ~JobProgress() { dialog_.hide(); }
     JobProgress(const JobProgress&) = delete;

@@ -103,6 +103,14 @@ void pressCancelSoon(QProgressDialog* dialog) {
     });
 }
 
+// Escape pressed in the dialog as soon as the events run again.
+void pressEscapeSoon(QProgressDialog* dialog) {
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->activateWindow();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
 // A printer that writes the pages it is given to a PDF file.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -354,14 +362,14 @@ TEST_F(PreviewTest, LongExportShowsThePagesDoneOfAllPages) {
 
 TEST_F(PreviewTest, CancelledExportLeavesTheTargetAsItWas) {
     for (const bool before : {false, true}) {
-        SCOPED_TRACE(before ? "a file was there" : "no file was there");
+        SCOPED_TRACE(before ? "a file was there, Cancel clicked" : "no file was there, Escape pressed");
         const QString path = folder.file(before ? "kept.pdf" : "none.pdf");
         if (before) {
             QFile old(path);
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("the earlier export");
         }
-        ProgressWatch watch(&pressCancelSoon);
+        ProgressWatch watch(before ? &pressCancelSoon : &pressEscapeSoon);
         window->setProgressDelay(0);
         EXPECT_FALSE(window->exportPdf(path));
         ASSERT_EQ(watch.shown.size(), 1);
