@@ -246,15 +246,25 @@ void DataWindow::runDelete(const DeleteRoad& road, const QString& id,
                            const std::function<bool(const QString&)>& remove) {
     if (road.hourglass) SetScreenPointer(Pointer::Hourglass);
 
-    // Each step that fails is passed over: a search that cannot be made counts as records
-    // found, so nothing is deleted then.
+    // An error of the search or of the delete is named in the save's error box, with what it
+    // means here: the store's transaction left the record as it was. Any other failure of a
+    // step counts as records found, or as a refusal.
+    const auto showError = [](const RunError& e) {
+        RestoreDefaultPointer();
+        ShowSaveErrorBox(RunError(e.number(), e.description() + QStringLiteral("\n\nNothing was deleted.")));
+    };
     if (keepers) {
         bool kept = true;
-        PassOver([&] {
+        try {
             SharedRecordset = Recordset();
             SharedRecordset = keepers(id);
             kept = !(SharedRecordset->eof() || SharedRecordset->bof());
-        });
+        } catch (const RunError& e) {
+            ReleaseSharedRecordset();
+            showError(e);
+            return;
+        } catch (const std::exception&) {
+        }
         ReleaseSharedRecordset();
         if (kept) {
             ShowNotice(road.warning, Msg::Exclamation, road.warningTitle);
@@ -263,7 +273,15 @@ void DataWindow::runDelete(const DeleteRoad& road, const QString& id,
     }
 
     bool deleted = false;
-    const bool answered = PassOver([&] { deleted = remove(id); });
+    bool answered = false;
+    try {
+        deleted = remove(id);
+        answered = true;
+    } catch (const RunError& e) {
+        showError(e);
+        return;
+    } catch (const std::exception&) {
+    }
     if (!deleted) {
         const bool reasoned = answered && !road.refusalReason.isEmpty();
         ShowNotice(reasoned ? road.refused + QStringLiteral("\n\n") + road.refusalReason : road.refused,

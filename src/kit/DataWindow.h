@@ -101,8 +101,7 @@ struct DeleteRoad {
     QString done = {};          // "Building Record Deleted! "
     QString another = {};       // "Do you want to delete another Building record? "
     QString title = QStringLiteral("Record Removed Successfully");
-    // Why the store answers no: shown after `refused` and a blank line when the store said no,
-    // not when its call failed.
+    // Why the store answers no: shown after `refused` and a blank line when the store said no.
     QString refusalReason = {};
     bool hourglass = true;  // the hourglass from the store calls to the boxes
     // What a delete loads again after the window is cleared; onReload when not given.
@@ -175,10 +174,12 @@ public:
     void runSave(const SaveRoad& road, const std::function<Stored()>& steps, ErrorBox box = nullptr);
     // The delete road of the record named by `chosen` (lblID): without one, the no-choice
     // message. Then, with the hourglass (unless the road says no): `keepers` (when given) asks
-    // the store for the records that keep it (any row, or an error, and the warning is shown:
-    // nothing is deleted); `remove` deletes it (false or an error: the refusal notice). Deleted:
-    // the window cleared (onClear), the lists loaded again (road.reload, or onReload), the
-    // default pointer, the question; No closes the window.
+    // the store for the records that keep it (any row, and the warning is shown: nothing is
+    // deleted); `remove` deletes it (false: the refusal notice). An error of either (a database
+    // that another program holds locked, a disk error) shows the save's error box, which names
+    // it and adds "Nothing was deleted.". Deleted: the window cleared (onClear), the lists
+    // loaded again (road.reload, or onReload), the default pointer, the question; No closes the
+    // window.
     void runDelete(const DeleteRoad& road, const QLabel* chosen,
                    const std::function<Recordset(const QString& id)>& keepers,
                    const std::function<bool(const QString& id)>& remove);

@@ -10,6 +10,11 @@ Hook& hook() {
     static Hook h;
     return h;
 }
+
+std::optional<QString>& chosenOpener() {
+    static std::optional<QString> opener;
+    return opener;
+}
 }  // namespace
 
 void setHook(Hook h) {
@@ -27,7 +32,12 @@ QStringList SplitCommandLine(const QString& commandLine) {
 }
 
 QString DesktopOpener() {
+    if (chosenOpener()) return *chosenOpener();
     return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+void setDesktopOpener(std::optional<QString> opener) {
+    chosenOpener() = std::move(opener);
 }
 
 }  // namespace Launcher

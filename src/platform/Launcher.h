@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Starting another program: always a program and an argument list, never a shell string.
 namespace Launcher {
@@ -14,8 +15,11 @@ bool Start(const QString& program, const QStringList& arguments);
 // program and its arguments; quotes group, nothing is expanded or run by a shell.
 QStringList SplitCommandLine(const QString& commandLine);
 
-// The desktop's opener for files and web addresses (xdg-open), or empty when there is none.
+// The desktop's opener for files and web addresses (xdg-open on the PATH), or empty when there
+// is none.
 QString DesktopOpener();
+// Tests choose the opener they see ("" for none); std::nullopt looks it up on the PATH again.
+void setDesktopOpener(std::optional<QString> opener);
 
 // Tests see every start instead of running it; the returned value answers Start.
 using Hook = std::function<bool(const QString& program, const QStringList& arguments)>;

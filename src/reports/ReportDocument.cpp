@@ -302,6 +302,8 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
     }
     // From the top down, an item moves as far as the lowest reach of those above it in its span
     // (a line counts one twip wide), and the items of one line as far as the furthest of them.
+    // A growing item whose box already reaches into the top of one under it pushes that one
+    // clear of its grown foot.
     QList<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -313,10 +315,11 @@ ReportDocument::Flow ReportDocument::flowOf(const Section& section, int row) con
         for (int j = 0; j < k; ++j) {
             const int a = order[j];
             const Item& above = *items[a].item;
+            if (above.left >= spanRight(below) || below.left >= spanRight(above)) continue;
+            const int foot = above.top + above.height;
             const int reach = flow.shift[a] + flow.grow[a];
-            if (reach > shift && above.top + above.height <= below.top && above.left < spanRight(below) &&
-                below.left < spanRight(above))
-                shift = reach;
+            if (foot <= below.top) shift = std::max(shift, reach);
+            else if (flow.grow[a] > 0 && above.top < below.top) shift = std::max(shift, reach + foot - below.top);
         }
         return shift;
     };

@@ -32,15 +32,23 @@ const int kZooms[] = {50, 75, 100, 125, 150, 200};
 constexpr int kPaperGap = 12;     // pixels of workspace around the paper
 constexpr int kWheelNotch = 120;  // the wheel's one step, in eighths of a degree
 
-ReportWindow::PrinterSource& printerSource() {
-    static ReportWindow::PrinterSource source;
-    return source;
+ReportWindow::Printing& printing() {
+    static ReportWindow::Printing chosen;
+    return chosen;
 }
 
-// The system's default printer; the printer error when the system has none.
+// The system's default printer; none when the system has no printer.
 std::unique_ptr<QPrinter> systemPrinter() {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) throw RunError(ErrNo::PrinterError);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return nullptr;
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+// The print dialog over the printer: all pages, a range of them or the page shown, and copies.
+bool askPrintDialog(QPrinter& printer, int pages, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The progress of a long print or export: a dialog with the pages done of the job's pages and
@@ -140,8 +148,8 @@ void ReportPageView::paintEvent(QPaintEvent*) {
 
 // ---- the window ----------------------------------------------------------------------------
 
-void ReportWindow::setPrinterSource(PrinterSource source) {
-    printerSource() = std::move(source);
+void ReportWindow::setPrinting(Printing chosen) {
+    printing() = std::move(chosen);
 }
 
 ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QString& caption, QWidget* parent)
@@ -302,12 +310,13 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
 void ReportWindow::print() {
     TrapErrors(
         [this] {
-            std::unique_ptr<QPrinter> printer = printerSource() ? printerSource()() : systemPrinter();
+            const Printing& chosen = printing();
+            std::unique_ptr<QPrinter> printer = chosen.printer ? chosen.printer() : systemPrinter();
+            if (!printer) throw RunError(ErrNo::PrinterError);
             printer->setDocName(windowTitle());
-            QPrintDialog dialog(printer.get(), this);
-            dialog.setMinMax(1, pageCount());
-            dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-            if (dialog.exec() != QDialog::Accepted) return;
+            const bool asked = chosen.choose ? chosen.choose(*printer, pageCount(), this)
+                                             : askPrintDialog(*printer, pageCount(), this);
+            if (!asked) return;
             JobProgress progress(window(), QStringLiteral("Print"), QStringLiteral("%1 of %2 pages printed"),
                                  progressDelay_);
             document_->print(*printer, currentPage(), progress.callback());

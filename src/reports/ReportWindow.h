@@ -46,10 +46,18 @@ private:
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
-    // Where Print takes its printer from: the system's default printer unless set; none (and so
-    // the printer error) when the system has no printer. Tests hand in printers writing PDF files.
-    using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
-    static void setPrinterSource(PrinterSource source);
+    // Where Print takes its printer and the user's choice of what to print from, each the
+    // system's own unless set: the default printer (none when the system has no printer, which
+    // shows the printer error) and the print dialog. Tests set both, so that they see no printer
+    // of the machine and no dialog waits for an answer.
+    struct Printing {
+        std::function<std::unique_ptr<QPrinter>()> printer = {};  // null: there is no printer
+        // Asks what to print on `printer`, offering pages 1 to `pages` and the page shown, and
+        // leaves the answer (the pages, copies, collation) in the printer's settings. False when
+        // the user cancelled.
+        std::function<bool(QPrinter& printer, int pages, QWidget* parent)> choose = {};
+    };
+    static void setPrinting(Printing printing);
 
     ReportWindow(std::unique_ptr<ReportDocument> document, const QString& caption, QWidget* parent = nullptr);
     ~ReportWindow() override;

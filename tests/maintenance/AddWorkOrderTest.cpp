@@ -362,7 +362,7 @@ struct WorkOrderCheck : NamedCase {
     const char* typed;
     int daysFromToday;
     const char* jobType;
-    const char* description;
+    QString description;
     const char* message;
 };
 
@@ -410,7 +410,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkOrderCheck{"StartYesterday", -1, "", -1, "", "",
                        "The Start Date can't be earlier than the current date! "},
         WorkOrderCheck{"JobType", -1, "", 3, "", "", "The Job Type is missing! "},
-        WorkOrderCheck{"DescriptionBlanks", -1, "", 0, "Tile", "    ", "The Work Description is missing! "}),
+        WorkOrderCheck{"DescriptionBlanks", -1, "", 0, "Tile", "    ", "The Work Description is missing! "},
+        // Half of a character pair, as a broken paste leaves it: it would be stored as "?".
+        WorkOrderCheck{"DescriptionHalfACharacterPair", -1, "", 0, "Tile", QStringLiteral("Fix the tap ") + QChar(0xD83D),
+                       "This field contains characters that cannot be stored! Please type them again. "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AddWorkOrder, ABlankJobTypeAndANewTradeAreStoredAsTyped) {

@@ -336,13 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UpdateContractor, AFailingDeleteCountsAsARefusal) {
-    ContractorStore::failing().insert("DeleteContractor", ContractorStore::raise(3709, "database is locked"));
+// An error of the delete is named, not given as the refusal with its reason.
+TEST_F(UpdateContractor, AFailingDeleteNamesItsError) {
+    ContractorStore::failing().insert("DeleteContractor", ContractorStore::raise(3709, "disk I/O error"));
     ASSERT_TRUE(open());
     choose("C-2");
     press(w->cmdDelete());
-    EXPECT_EQ(boxes->texts(), QStringList{"Contractor Record was NOT Deleted! "});
+    EXPECT_EQ(boxes->texts(), QStringList{"Error: 3709 - disk I/O error\n\nNothing was deleted."});
     EXPECT_EQ(storedContractors().size(), 2);
+    EXPECT_EQ(w->lblID()->text(), "C-2");
 }
 
 TEST_F(UpdateContractor, HeaderClicksSortDescendingThenAscending) {

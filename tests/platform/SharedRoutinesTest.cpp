@@ -4,6 +4,7 @@
 #include "platform/Registry.h"
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
+#include "support/TestMachine.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -140,10 +141,13 @@ TEST(GetRegistryString, TrimsAppendsAndFailsToEmpty) {
 }
 
 TEST(GetRegistryString, TheBrowserCommandAnswersWithTheDesktopOpener) {
+    for (const QString& opener : {QStringLiteral("/usr/bin/xdg-open"), QString()}) {
+        Launcher::setDesktopOpener(opener);
+        Registry::RestoreDefaults();
+        EXPECT_EQ(GetRegistryString("htmlfile\\shell\\open\\command", "", 1, 0, 1, 0, 0, 0, 0, 0), opener);
+    }
+    TestMachine::UseTheDesktopOpener();
     Registry::RestoreDefaults();
-    const QString command =
-        GetRegistryString("htmlfile\\shell\\open\\command", "", 1, 0, 1, 0, 0, 0, 0, 0);
-    EXPECT_EQ(command, Launcher::DesktopOpener());
 }
 
 TEST(OpenHelpTopic, PassesThePageWholeAsOneArgument) {

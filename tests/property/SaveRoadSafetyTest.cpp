@@ -1,6 +1,7 @@
-// What the save road does for every window on it, shown on the building and unit windows: text
-// that cannot be stored as typed stops the save at its field, and a database that another
-// program holds locked fails the save with the input kept for another try.
+// What the save and delete roads do for every window on them, shown on the building and unit
+// windows: text that cannot be stored as typed stops the save at its field, a database that
+// another program holds locked fails the save with the input kept for another try, and fails a
+// delete with the lock named and nothing deleted.
 #include "BuildingFixture.h"
 
 #include "kit/RecordList.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -143,6 +145,50 @@ TEST_P(SaveRoad, ASaveThatFindsTheDatabaseLockedKeepsTheInputForAnotherTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SaveRoad, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The delete road of the update windows.
+class DeleteRoad : public SaveRoad {};
+
+// The wait for the lock lasts some six seconds, as it does for a user.
+TEST_P(DeleteRoad, ADeleteThatFindsTheDatabaseLockedNamesTheLockAndDeletesNothing) {
+    // The building can go once it has no unit; the unit has no renter.
+    if (QLatin1String(GetParam().table) == QLatin1String("tblBuildings"))
+        folder->openSecondConnection().exec("DELETE FROM tblUnits");
+    const QStringList before = stored();
+    DataWindow* w = openAndFill(QStringLiteral("Northside"));
+    ASSERT_NE(w, nullptr);
+    const QString chosen = w->findChild<QLabel*>("lblID")->text();
+    ASSERT_FALSE(chosen.isEmpty());
+    boxes->clear();
+    {
+        sql::Database other = folder->openSecondConnection();
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
+        QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
+        other.exec("ROLLBACK");
+    }
+    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    const QString text = boxes->last().text;
+    EXPECT_TRUE(text.startsWith("Error: 3218 - Another program is using the database file " + folder->databasePath()))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\nNothing was deleted.")) << text.toStdString();
+    EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
+    EXPECT_EQ(boxes->last().title, "Tenvora");
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>("lblID")->text(), chosen);
+
+    // The lock is gone: the same delete is made (the emptied list may say so first).
+    boxes->clear();
+    boxes->answer(Msg::Yes);
+    QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
+    ASSERT_FALSE(boxes->empty());
+    EXPECT_EQ(boxes->last().title, "Record Removed Successfully") << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateWindows, DeleteRoad, ::testing::Values(kCases[1], kCases[3]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -463,13 +463,20 @@ TEST_F(UpdateBuilding, AStoreRefusalOfTheDeleteKeepsTheBoxesAndTheChoice) {
     EXPECT_EQ(w->txtBox(0)->text(), "Ash Row");
 }
 
-TEST_F(UpdateBuilding, AUnitsCheckThatFailsCountsAsUnitsAndDeletesNothing) {
+// The building's units cannot be looked for: the box names the error, not units the building
+// may not have, and nothing is deleted.
+TEST_F(UpdateBuilding, AUnitsCheckThatFailsNamesItsErrorAndDeletesNothing) {
     seedThree();
     ASSERT_TRUE(open());
     clickRow(0);
     folder->openSecondConnection().exec("DROP TABLE tblUnits");
     click(w->cmdDelete());
     ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().title, "  ** WARNING **  BUILDING WITH UNITS");
+    const QString text = boxes->last().text;
+    EXPECT_TRUE(text.startsWith("Error: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("no such table: tblUnits")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\nNothing was deleted.")) << text.toStdString();
+    EXPECT_EQ(boxes->last().title, "Tenvora");
     EXPECT_EQ(storedBuildings().size(), 3);
+    EXPECT_FALSE(w->lblID()->text().isEmpty());
 }

@@ -385,7 +385,8 @@ TEST_F(UpdateUnitTest, ValidationIsTheAddWindowsAfterTrimming) {
     EXPECT_EQ(w->txtBox(Baths)->selectedText(), "one");
 }
 
-// An occupied unit, and one whose occupancy cannot be told, stay with their fields shown.
+// An occupied unit, and one whose occupancy cannot be told, stay with their fields shown: the
+// first with the warning, the second with the error named.
 TEST_F(UpdateUnitTest, AnOccupiedUnitIsRefusedOnDelete) {
     for (const bool failingTest : {false, true}) {
         SCOPED_TRACE(failingTest ? "the occupancy test fails" : "a renter occupies the unit");
@@ -397,9 +398,15 @@ TEST_F(UpdateUnitTest, AnOccupiedUnitIsRefusedOnDelete) {
         if (failingTest) store.fail("FindOccupiedUnit", 3709, "The database could not be used");
         QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
         ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().text, kOccupied);
-        EXPECT_EQ(boxes->last().title, "  ** WARNING **  OCCUPIED UNIT");
-        EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
+        if (failingTest) {
+            EXPECT_EQ(boxes->last().text, "Error: 3709 - The database could not be used\n\nNothing was deleted.");
+            EXPECT_EQ(boxes->last().title, "Tenvora");
+            EXPECT_EQ(boxes->last().icon, Msg::NoIcon);
+        } else {
+            EXPECT_EQ(boxes->last().text, kOccupied);
+            EXPECT_EQ(boxes->last().title, "  ** WARNING **  OCCUPIED UNIT");
+            EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
+        }
         EXPECT_EQ(boxes->last().buttons, Msg::OKOnly);
         EXPECT_FALSE(store.calls.contains("DeleteUnit"));
         EXPECT_FALSE(storedUnit(u1).isEmpty());

@@ -1,5 +1,6 @@
 // The preview window: paging by its buttons, its page box, the keyboard and the wheel, zoom,
-// printing without a printer, and the PDF export with its progress and its Cancel.
+// printing (without a printer, and to a PDF printer with the user's choice of pages), and the PDF
+// export with its progress and its Cancel.
 #include "ReportsFixture.h"
 
 #include "reports/ReportFrame.h"
@@ -7,6 +8,7 @@
 #include "shell/MenuCommands.h"
 #include "kit/modGlobal.h"
 #include "support/PdfText.h"
+#include "support/TestMachine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,10 +16,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPageRanges>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QProgressDialog>
 #include <QScrollArea>
@@ -157,9 +156,14 @@ protected:
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override {
-        ReportWindow::setPrinterSource({});
+        TestMachine::UseNoPrinter();
         ReportsTest::TearDown();
     }
+    // Print writes to a PDF file at path, and the answer to what to print is `choose`'s.
+    static void printTo(const QString& path, std::function<bool(QPrinter&, int, QWidget*)> choose) {
+        ReportWindow::setPrinting({.printer = [path] { return pdfPrinter(path); }, .choose = std::move(choose)});
+    }
+    static bool printAll(QPrinter&, int, QWidget*) { return true; }
     // The main window active again after a dialog, the focus in the preview.
     void focusThePreview() {
         main->activateWindow();
@@ -285,6 +289,7 @@ TEST_F(PreviewTest, ZoomChangesTheShownPageSize) {
 }
 
 TEST_F(PreviewTest, PrintWithoutPrinterShowsThePrinterError) {
+    TestMachine::UseNoPrinter();
     press(Qt::Key_P, Qt::AltModifier);  // an access key presses its button as a click shows it
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 1; }, 2000));
     EXPECT_EQ(boxes.last().text, "Make sure your printer is ON and has paper! ");
@@ -431,44 +436,43 @@ TEST_F(PreviewTest, PrintedPagesFollowThePrintersSettings) {
     }
 }
 
-TEST_F(PreviewTest, PrintDialogChoosesWhatPrints) {
+TEST_F(PreviewTest, PrintPrintsWhatTheUserChooses) {
     const struct {
         const char* name;
         int shown;  // the page the preview shows, 0-based
-        std::function<void(QPrintDialog*)> choose;
+        std::function<void(QPrinter&)> choose;
         bool accept;
         QList<int> pages;  // empty: no file
     } cases[] = {
         {"CancelPrintsNothing", 0, {}, false, {}},
         {"AllPages", 0, {}, true, {1, 2, 3}},
         {"RangeTwoToTwo", 0,
-         [](QPrintDialog* d) {
-             d->findChild<QRadioButton*>("printRange")->setChecked(true);
-             d->findChild<QSpinBox*>("from")->setValue(2);
-             d->findChild<QSpinBox*>("to")->setValue(2);
+         [](QPrinter& p) {
+             p.setPrintRange(QPrinter::PageRange);
+             p.setFromTo(2, 2);
          },
          true, {2}},
-        {"CurrentPage", 2, [](QPrintDialog* d) { d->findChild<QRadioButton*>("printCurrentPage")->setChecked(true); },
-         true, {3}},
+        {"CurrentPage", 2, [](QPrinter& p) { p.setPrintRange(QPrinter::CurrentPage); }, true, {3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.file(QString("%1.pdf").arg(c.name));
-        ReportWindow::setPrinterSource([path] { return pdfPrinter(path); });
+        int offered = 0;
+        QWidget* over = nullptr;
+        QString document;
+        printTo(path, [&](QPrinter& printer, int pages, QWidget* parent) {
+            offered = pages;
+            over = parent;
+            document = printer.docName();
+            if (c.choose) c.choose(printer);
+            return c.accept;
+        });
         window->showPage(c.shown);
         focusThePreview();
-        bool offered = false;
-        whenDialogShows([&](QWidget* shown) {
-            auto* dialog = qobject_cast<QPrintDialog*>(shown);
-            ASSERT_NE(dialog, nullptr);
-            offered = dialog->minPage() == 1 && dialog->maxPage() == 3 &&
-                      dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
-            if (c.choose) c.choose(dialog);
-            c.accept ? dialog->accept() : dialog->reject();
-        });
         press(Qt::Key_P, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 5000));
-        EXPECT_TRUE(offered) << "pages 1 to 3 and the current page on offer";
+        EXPECT_EQ(offered, 3) << "pages 1 to 3 on offer";
+        EXPECT_EQ(over, window);
+        EXPECT_EQ(document, "Tenvora - 2.1 - Contractor List");
         if (c.pages.isEmpty()) EXPECT_FALSE(QFileInfo::exists(path));
         else EXPECT_EQ(printedPages(path), c.pages);
         EXPECT_TRUE(boxes.empty()) << boxes.texts().join(" | ").toStdString();
@@ -477,13 +481,14 @@ TEST_F(PreviewTest, PrintDialogChoosesWhatPrints) {
 
 TEST_F(PreviewTest, PrinterOutOfPaperShowsThePrinterBox) {
     const QString path = folder.file("paperless.pdf");
-    ReportWindow::setPrinterSource([path] {
-        auto printer = std::make_unique<PaperlessPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        return printer;
-    });
-    whenDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    ReportWindow::setPrinting({.printer =
+                                   [path] {
+                                       auto printer = std::make_unique<PaperlessPrinter>(QPrinter::HighResolution);
+                                       printer->setOutputFormat(QPrinter::PdfFormat);
+                                       printer->setOutputFileName(path);
+                                       return printer;
+                                   },
+                               .choose = &printAll});
     press(Qt::Key_P, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() == 1; }, 5000));
     EXPECT_EQ(boxes.last().text, "Make sure your printer is ON and has paper! ");
@@ -495,11 +500,10 @@ TEST_F(PreviewTest, LongPrintShowsItsProgressAndCancelStopsIt) {
     for (const bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancelled" : "to the end");
         const QString path = folder.file(cancel ? "cancelled.pdf" : "whole.pdf");
-        ReportWindow::setPrinterSource([path] { return pdfPrinter(path); });
+        printTo(path, &printAll);
         window->setProgressDelay(0);
         focusThePreview();
         ProgressWatch watch(cancel ? &pressCancelSoon : std::function<void(QProgressDialog*)>());
-        whenDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
         press(Qt::Key_P, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.hidden.isEmpty(); }, 5000));
         ASSERT_EQ(watch.shown.size(), 1);

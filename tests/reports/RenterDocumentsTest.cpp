@@ -196,7 +196,7 @@ class RenterProfileTest : public RenterDocumentsTest {
 protected:
     // The renter's whole row: the columns the profile prints, and the ones it leaves out with
     // values of their own.
-    void addRenter(const QString& add1 = "1 Elm Street", const QString& city = "Hull") {
+    void addRenter(const QString& add1 = "1 Elm Street", const QString& city = "Hull", const QString& unit = "1A") {
         insert("tblRenters",
                {"RenterID", "LName", "FName", "MName", "Add1", "Add2", "City", "State", "Zip", "Country", "Phone1",
                 "SSN", "DOB", "DL", "DLState", "Contact", "ContactPhone", "ContactAdd1", "ContactCity",
@@ -207,7 +207,7 @@ protected:
                {"R-12", "Moreau", "Lena", "Q", add1, "Apt 1", city, "QC", "J8Y 3R1", "CANADA", "(819) 555-0101",
                 "123-45-6789", "03/14/1980", "M6201-140380", "ON", "Ana Moreau", "(819) 555-0102", "9 Pine Road", "Gatineau",
                 "NB", "J9A 1B2", "BELGIUM", "Hull Mills", "(819) 555-0103", "YES", "Paul Moreau", "NO", "YES", "Cat",
-                "Elm Court", "Condo", "1A", "2026-03-02", 1234.5, 2400.0, 25.0, 30.0, 2400.0, 1234.5, 2400.75, 11.11,
+                "Elm Court", "Condo", unit, "2026-03-02", 1234.5, 2400.0, 25.0, 30.0, 2400.0, 1234.5, 2400.75, 11.11,
                 22.22, "MB-7", "U-44", "B-55", "Lena Q Moreau", 33.33, 44.44, "2026-02-01"});
     }
 };
@@ -287,6 +287,38 @@ TEST_F(RenterProfileTest, FieldsGrowingOneBelowTheOtherKeepEveryRowApart) {
     ReportWindow* window = OpenReportWindow("rptRenterProfile");
     EXPECT_EQ(footerBandWords(window), QStringList(window->pageCount(), "Tenvora 2.0.0"));
     EXPECT_EQ(pagesDrawnIntoTheFooter(window->document()), QList<int>());
+}
+
+// A Unit as long as the unit window takes, of wide letters, wraps to a second line: Unit Type
+// and Mail Box move down under it, each row clear of the one above.
+TEST_F(RenterProfileTest, AWrappingUnitMovesTheRowsUnderItDown) {
+    addRenter("1 Elm Street", "Hull", "WWWWWWWWWWWW WWWWWWWWWWWW");
+    boxes.answer(Msg::Yes);
+    ASSERT_TRUE(OfferReportPrint("Do you want to print this record? ", "rptRenterProfile", "R-12", 1));
+    ReportWindow* window = OpenReportWindow("rptRenterProfile");
+    ASSERT_NE(window, nullptr);
+    const QString path = folder.file("profile.pdf");
+    ASSERT_TRUE(window->exportPdf(path));
+    // The rows by the words they hold (Unit Type and Mail Box by their values, their captions on
+    // their lines): the top and foot of each.
+    struct Row {
+        QStringList words;
+        double top = 1e9, bottom = -1e9;
+        QList<double> lines = {};
+    } unit{.words = {"WWWWWWWWWWWW"}}, unitType{.words = {"Condo"}}, mailBox{.words = {"MB-7"}};
+    for (const PdfWord& w : PdfWords(path)) {
+        for (Row* row : {&unit, &unitType, &mailBox}) {
+            if (w.page != 0 || !row->words.contains(w.text)) continue;
+            row->top = std::min(row->top, w.top);
+            row->bottom = std::max(row->bottom, w.bottom);
+            if (!row->lines.contains(w.top)) row->lines << w.top;
+        }
+    }
+    ASSERT_EQ(unit.lines.size(), 2) << "the Unit wraps";
+    ASSERT_EQ(unitType.lines.size(), 1);
+    ASSERT_EQ(mailBox.lines.size(), 1);
+    EXPECT_LE(unit.bottom, unitType.top);
+    EXPECT_LE(unitType.bottom, mailBox.top);
 }
 
 // The charges column of the statement and the receipt as drawn: one row every 432 twips from

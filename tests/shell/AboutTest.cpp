@@ -4,6 +4,7 @@
 #include "shell/frmAboutTenvora.h"
 #include "support/Fixtures.h"
 #include "support/NamedCase.h"
+#include "support/TestMachine.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,7 +30,10 @@ protected:
         QSettings settings(app.file("settings.ini"), QSettings::IniFormat);
         settings.setValue("Publisher/WebAddress", kAddress);
     }
-    void TearDown() override { Registry::RestoreDefaults(); }
+    void TearDown() override {
+        TestMachine::UseTheDesktopOpener();
+        Registry::RestoreDefaults();
+    }
 
     static void seedBrowser(Registry::Root root, const QByteArray& commandLine) {
         Registry::SetValue(root, kBrowserKey, QString(), commandLine + '\0');
@@ -218,18 +222,24 @@ INSTANTIATE_TEST_SUITE_P(About, AboutNoBrowser,
                                            "OnlyUnderCurrentUser"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Without a browser of its own the link goes to the desktop's opener; a desktop without one
+// starts nothing and says nothing.
 TEST_F(AboutTest, TheBuiltInBrowserValueIsTheDesktopOpener) {
-    Registry::RestoreDefaults();
-    frmAboutTenvora about;
-    about.Load();
-    QTest::mouseClick(about.cmdVelmora, Qt::LeftButton);
-    const QString opener = Launcher::DesktopOpener();
-    if (opener.isEmpty()) {
-        EXPECT_TRUE(launches.launches().isEmpty());
-    } else {
-        ASSERT_EQ(launches.launches().size(), 1);
-        EXPECT_EQ(launches.launches()[0].program, opener);
-        EXPECT_EQ(launches.launches()[0].arguments, QStringList{kAddress});
+    for (const QString& opener : {QString(), QStringLiteral("/usr/bin/xdg-open")}) {
+        SCOPED_TRACE(opener.isEmpty() ? "no opener: nothing starts" : "an opener");
+        Launcher::setDesktopOpener(opener);
+        Registry::RestoreDefaults();
+        frmAboutTenvora about;
+        about.Load();
+        QTest::mouseClick(about.cmdVelmora, Qt::LeftButton);
+        if (opener.isEmpty()) {
+            EXPECT_TRUE(launches.launches().isEmpty());
+        } else {
+            ASSERT_EQ(launches.launches().size(), 1);
+            EXPECT_EQ(launches.launches()[0].program, opener);
+            EXPECT_EQ(launches.launches()[0].arguments, QStringList{kAddress});
+        }
+        EXPECT_TRUE(msgs.empty());
     }
 }
 

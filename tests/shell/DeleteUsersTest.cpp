@@ -219,17 +219,21 @@ TEST_F(DeleteUsersTest, ClearAfterChoosingTheThirdUserChoosesTheFirstInBothLists
     EXPECT_TRUE(boxes->empty());
 }
 
-// The store refuses, or fails, after the name was chosen: the refusal names the user shown
-// and the lists stay as they were.
-TEST_F(DeleteUsersTest, ARefusalOrAStoreErrorInTheDeleteNamesTheUserShownAndKeepsTheLists) {
+// The store refuses after the name was chosen: the refusal names the user shown; an error of
+// the store is named instead. The lists stay as they were.
+TEST_F(DeleteUsersTest, ARefusalOrAStoreErrorInTheDeleteKeepsTheLists) {
     struct Case {
         const char* what;
         const char* sqlBeforeDelete;  // run through the second connection
+        const char* text;
+        int icon;
     };
     const Case cases[] = {
-        {"the user was removed meanwhile", "DELETE FROM tblUsers WHERE UserID = 'U-2'"},
+        {"the user was removed meanwhile", "DELETE FROM tblUsers WHERE UserID = 'U-2'",
+         "O'Brien's User Record was NOT Deleted! ", Msg::Exclamation},
         {"the delete raises an error",
-         "CREATE TRIGGER keepUsers BEFORE DELETE ON tblUsers BEGIN SELECT RAISE(ABORT, 'kept'); END"},
+         "CREATE TRIGGER keepUsers BEFORE DELETE ON tblUsers BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         "Error: 3709 - Running a statement: kept\n\nNothing was deleted.", Msg::NoIcon},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,8 +249,8 @@ TEST_F(DeleteUsersTest, ARefusalOrAStoreErrorInTheDeleteNamesTheUserShownAndKeep
         folder.openSecondConnection().exec(c.sqlBeforeDelete);
         QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
         ASSERT_EQ(boxes->count(), 1);
-        EXPECT_EQ(boxes->last().text, "O'Brien's User Record was NOT Deleted! ");
-        EXPECT_EQ(boxes->last().icon, Msg::Exclamation);
+        EXPECT_EQ(boxes->last().text, c.text);
+        EXPECT_EQ(boxes->last().icon, c.icon);
         EXPECT_EQ(boxes->last().buttons, Msg::OKOnly);
         EXPECT_EQ(boxes->last().title, "Tenvora");
         EXPECT_EQ(entries(w->cboBox(0)), (QStringList{"Ann", "O'Brien", "Cy"}));

@@ -3,6 +3,7 @@
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
 #include "support/NamedCase.h"
+#include "support/TestMachine.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ TEST_P(HelpTopics, OpensThePageWholeAsOneArgument) {
     OpenHelpTopic(QString::fromUtf8(GetParam().topic));
     const QString page = app.file(GetParam().page);
     ASSERT_EQ(launches.launches().size(), 1);
-    EXPECT_EQ(launches.launches()[0].program, Launcher::DesktopOpener());
+    EXPECT_EQ(launches.launches()[0].program, TestMachine::kDesktopOpener);
     EXPECT_EQ(launches.launches()[0].arguments, QStringList{page});
     EXPECT_TRUE(QFile::exists(page)) << page.toStdString();
     EXPECT_TRUE(msgs.empty());

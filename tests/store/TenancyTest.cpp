@@ -197,19 +197,36 @@ TEST_F(Tenancy, UpdateRenterNamesTheUnitByItsIdentifier) {
     EXPECT_EQ(unitRow("U-3").value("Renter").toString(), "");
 }
 
+// A renter's statements and payments each make the balance the accounts': an update then
+// leaves BalDue and Tax as they stand.
 TEST_F(Tenancy, UpdateRenterKeepsTheBalanceOnceAccountsExist) {
-    ASSERT_TRUE(store->AddRenter(renterAmounts(50, 1000), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
-    // No statement yet: the corrected move-in total is taken.
-    ASSERT_TRUE(store->UpdateRenter(renterAmounts(60, 1200), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
-    EXPECT_DOUBLE_EQ(renterRow("R-1").value("BalDue").toDouble(), 1200.0);
+    for (const bool payment : {false, true}) {
+        SCOPED_TRACE(payment ? "a payment and no statement" : "a statement");
+        const QString id = payment ? "R-2" : "R-1";
+        const QString unit = payment ? "U-2" : "U-1";
+        ASSERT_TRUE(store->AddRenter(renterAmounts(50, 1000), renterFieldsAdd(id, unit, "B-1"), QDate(2024, 1, 1)));
+        // No account yet: the corrected move-in total is taken.
+        ASSERT_TRUE(store->UpdateRenter(renterAmounts(60, 1200), renterFieldsAdd(id, unit, "B-1"), QDate(2024, 1, 1)));
+        EXPECT_DOUBLE_EQ(renterRow(id).value("BalDue").toDouble(), 1200.0);
+        EXPECT_DOUBLE_EQ(renterRow(id).value("Tax").toDouble(), 60.0);
 
-    QList<float> amounts(13, 0.0f);
-    amounts[0] = 1200.0f;  // the renter's balance as the window showed it
-    amounts[11] = 651.0f;
-    ASSERT_TRUE(store->AddInvoice(statementFields("S-1", "R-1"), amounts, QDate(2024, 2, 1)));
-    ASSERT_TRUE(store->UpdateRenter(renterAmounts(60, 1200), renterFieldsAdd("R-1", "U-1", "B-1"), QDate(2024, 1, 1)));
-    EXPECT_DOUBLE_EQ(renterRow("R-1").value("BalDue").toDouble(), 651.0);
-    EXPECT_DOUBLE_EQ(renterRow("R-1").value("Tax").toDouble(), 60.0);
+        if (payment) {
+            QList<float> amounts(15, 0.0f);
+            amounts[0] = 1200.0f;  // the renter's balance as the window showed it
+            amounts[13] = 549.0f;
+            ASSERT_TRUE(store->AddPayment(paymentFields("P-1", id, "Cash"), amounts, QDate(2024, 2, 5)));
+        } else {
+            QList<float> amounts(13, 0.0f);
+            amounts[0] = 1200.0f;
+            amounts[11] = 651.0f;
+            ASSERT_TRUE(store->AddInvoice(statementFields("S-1", id), amounts, QDate(2024, 2, 1)));
+        }
+        const double balance = payment ? 549.0 : 651.0;
+        ASSERT_DOUBLE_EQ(renterRow(id).value("BalDue").toDouble(), balance);
+        ASSERT_TRUE(store->UpdateRenter(renterAmounts(75, 1500), renterFieldsAdd(id, unit, "B-1"), QDate(2024, 1, 1)));
+        EXPECT_DOUBLE_EQ(renterRow(id).value("BalDue").toDouble(), balance);
+        EXPECT_DOUBLE_EQ(renterRow(id).value("Tax").toDouble(), 60.0);
+    }
 }
 
 TEST_F(Tenancy, DeleteRenterGivesBackItsOwnUnit) {

@@ -167,6 +167,11 @@ TEST_F(UpdateRenter, AClickAndEnterPickAlikeAndASaveThenAsksNothing) {
     EXPECT_EQ(formTexts(w), byClick);
 
     w->txtBox(Phone1)->setText("819-555-7777");
+    // The renter's own unit typed again in small letters is no move.
+    w->cboBox(3)->setFocus();
+    w->cboBox(3)->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboBox(3)->lineEdit(), "1a");
+    ASSERT_EQ(w->cboBox(3)->currentText(), "1a");
     boxes->answer(Msg::Yes);
     boxes->answer(Msg::No);
     QTest::mouseClick(w->cmdSave(), Qt::LeftButton);
@@ -177,6 +182,7 @@ TEST_F(UpdateRenter, AClickAndEnterPickAlikeAndASaveThenAsksNothing) {
     const QVariantMap r = storedRenter(moreau);
     EXPECT_EQ(r["Phone1"].toString(), "819-555-7777");
     EXPECT_EQ(r["UnitID"].toString(), u1a);
+    EXPECT_EQ(r["Unit"].toString(), "1A");
     EXPECT_EQ(r["MailBox"].toString(), "MB-1");
     EXPECT_TRUE(w->lblID()->text().isEmpty());  // Yes cleared the window
 }
