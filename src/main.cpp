@@ -1,8 +1,10 @@
+#include "platform/Heap.h"
 #include "shell/modMain.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     StartProgram();
     return app.exec();

@@ -17,7 +17,6 @@ class AccountWindow : public DataWindow {
     Q_OBJECT
 public:
     using Kind = AccountRecord::Kind;
-    Kind kind() const { return kind_; }
 
     // The columns of the renter list: 18 for the statement, 22 for the payment.
     static QList<ListColumn> RenterListColumns(Kind kind);

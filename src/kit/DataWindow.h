@@ -34,7 +34,6 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <functional>
-#include <type_traits>
 
 class QLabel;
 class QPushButton;
@@ -153,14 +152,6 @@ public:
     void setMinimizeButton(bool on) { minimizeButton_ = on; }
     bool hasMinimizeButton() const { return minimizeButton_; }
 
-    // The buttons' handlers, also for a window's own code and tests: each runs its virtual.
-    void cmdSave_Click() { onSave(); }
-    void cmdDelete_Click() { onDelete(); }
-    void cmdReload_Click() { onReload(); }
-    void cmdHelp_Click() { onHelp(); }
-    void cmdClear_Click() { onClear(); }
-    void cmdExit_Click() { onExit(); }
-
     // ---- the roads every save and delete shares ----
     // The save road: first the check that every typed text can be stored as typed
     // (ValidateStorableTexts), then the window's steps (trimming, checks, arrays, the store call)
@@ -232,11 +223,3 @@ private:
 // unloaded when it closes. Returns the window; objectName is the class name. The main window
 // arranges its children afterwards (cascade) as it does after every opening.
 DataWindow* ShowChildOnce(QMdiArea* area, const char* className, const std::function<DataWindow*()>& make);
-
-template <class W>
-W* ShowChildOnce(QMdiArea* area) {
-    static_assert(std::is_base_of_v<DataWindow, W>, "a data window");
-    static_assert(!std::is_same_v<decltype(&W::metaObject), decltype(&DataWindow::metaObject)>,
-                  "the window class needs Q_OBJECT");
-    return static_cast<W*>(ShowChildOnce(area, W::staticMetaObject.className(), [] { return new W; }));
-}

@@ -4,7 +4,6 @@
 #include "kit/RecordList.h"
 #include "kit/YesCheckBox.h"
 #include "platform/Money.h"
-#include "platform/Recordset.h"
 #include "platform/RunError.h"
 
 #include <QComboBox>
@@ -58,7 +57,6 @@ QRadioButton* ControlArrays::optBox(int index) const { return element(opt_, inde
 
 QList<QLineEdit*> ControlArrays::txtBoxes() const { return elements(txt_); }
 QList<YesCheckBox*> ControlArrays::chkBoxes() const { return elements(chk_); }
-QList<QComboBox*> ControlArrays::cboBoxes() const { return elements(cbo_); }
 QList<QWidget*> ControlArrays::txtBoxRange(int first, int last) const { return range(txt_, first, last); }
 QList<QWidget*> ControlArrays::chkBoxRange(int first, int last) const { return range(chk_, first, last); }
 
@@ -206,7 +204,6 @@ FieldGrid::FieldGrid(const QList<Field>& table, ControlArrays& arrays, const Gri
         } else {
             grid->addWidget(control, r, 1, Qt::AlignLeft);
         }
-        fields_ << control;
     }
     for (QGridLayout* grid : columns_) grid->setRowStretch(grid->rowCount(), 1);
 }
@@ -241,25 +238,6 @@ void ShowFieldText(QWidget* field, const QString& text, FieldFormat format) {
 
 void ControlArrays::bind(QWidget* field, const QString& column, FieldFormat format) {
     bindings_.append({field, column, format});
-}
-
-QWidget* ControlArrays::boundField(const QString& column) const {
-    for (const Binding& b : bindings_)
-        if (b.field && b.column.compare(column, Qt::CaseInsensitive) == 0) return b.field.data();
-    return nullptr;
-}
-
-void ControlArrays::showRow(const Recordset& result) {
-    for (const Binding& b : bindings_) {
-        const int at = result.columnIndex(b.column);
-        if (!b.field || at < 0) continue;
-        const QVariant value = result.value(at);
-        if (auto* box = qobject_cast<QDateEdit*>(b.field.data()); box && value.typeId() == QMetaType::QDate) {
-            box->setDate(value.toDate());
-            continue;
-        }
-        ShowFieldText(b.field, ValueText(value), b.format);
-    }
 }
 
 void ControlArrays::showRow(const RecordList& list, int row) {

@@ -64,7 +64,6 @@ struct Field {
 };
 
 class RecordList;
-class Recordset;
 
 // The text a field holds: a text box's text, a drop-down list's or date picker's shown text,
 // a "YES" box's "YES" or "NO". Empty for any other control.
@@ -104,7 +103,6 @@ public:
     // Every element, lowest index first; also as plain widgets for focus chains and tab order.
     QList<QLineEdit*> txtBoxes() const;
     QList<YesCheckBox*> chkBoxes() const;
-    QList<QComboBox*> cboBoxes() const;
     QList<QWidget*> txtBoxRange(int first, int last) const;
     QList<QWidget*> chkBoxRange(int first, int last) const;
 
@@ -127,11 +125,8 @@ public:
     // ---- fields bound to record columns ----
     // The field shows the record column (FieldGrid binds every field whose table row names one).
     void bind(QWidget* field, const QString& column, FieldFormat format = FieldFormat::Text);
-    // The field bound to the column (letter case ignored), or nullptr.
-    QWidget* boundField(const QString& column) const;
-    // Every bound field shows its column of the result's current row, or of a list's row (as
-    // the list wrote the cell). A column the row lacks leaves its field as it is.
-    void showRow(const Recordset& result);
+    // Every bound field shows its column of a list's row, as the list wrote the cell. A column
+    // the row lacks leaves its field as it is.
     void showRow(const RecordList& list, int row);
     // The fields' texts for the columns, in the order given (the store's array order), each as
     // its format gives it back; a column without a field gives an empty text.
@@ -161,12 +156,6 @@ public:
     FieldGrid(const QList<Field>& table, ControlArrays& arrays, const GridGeometry& geometry = {},
               QWidget* parent = nullptr);
 
-    // The fields in table order, and the layout of one column (label 0; field 1, with the
-    // field's beside control right after it).
-    const QList<QWidget*>& fields() const { return fields_; }
-    QGridLayout* columnLayout(int column) const { return columns_.value(column); }
-
 private:
-    QList<QWidget*> fields_;
     QMap<int, QGridLayout*> columns_;
 };

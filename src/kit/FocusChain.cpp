@@ -55,10 +55,6 @@ void AdvanceFocusOnEnter::onEnter(QWidget* from, std::function<void()> action) {
     links_.insert(from, Link{nullptr, Arrival::Chain, std::move(action)});
 }
 
-void AdvanceFocusOnEnter::unlink(QWidget* from) {
-    links_.remove(from);
-}
-
 QWidget* AdvanceFocusOnEnter::target(QWidget* from) const {
     const auto it = links_.constFind(from);
     return it == links_.cend() ? nullptr : it->to.data();
@@ -94,14 +90,4 @@ void PassFocusOnClick(QAbstractButton* box, QWidget* to) {
     if (!box) return;
     QPointer<QWidget> target(to);
     QObject::connect(box, &QAbstractButton::toggled, box, [target] { FocusField(target); });
-}
-
-void PassFocusOnClick(QAbstractButton* box, std::function<void()> action) {
-    if (!box) return;
-    QObject::connect(box, &QAbstractButton::toggled, box, [action = std::move(action)] {
-        try {
-            action();
-        } catch (const std::exception&) {
-        }
-    });
 }

@@ -35,15 +35,12 @@ public:
 
     // Select the whole text of a text box that receives the focus by Enter (default: off).
     void setSelectOnArrival(bool on) { selectOnArrival_ = on; }
-    bool selectOnArrival() const { return selectOnArrival_; }
 
     void link(QWidget* from, QWidget* to, Arrival arrival = Arrival::Chain);
     // Links each field to the next one; the last one is only a target.
     void linkInOrder(const QList<QWidget*>& order);
     // Enter in the field is swallowed and runs the action instead (which moves the focus).
     void onEnter(QWidget* from, std::function<void()> action);
-    // Enter in the field reaches the control again.
-    void unlink(QWidget* from);
 
     // The field that Enter in `from` moves to, or nullptr.
     QWidget* target(QWidget* from) const;
@@ -68,5 +65,3 @@ private:
 // A click on the box (by mouse, by the space bar, or a change of its value by the window's own
 // code) passes the focus to `to`, whether the box is now checked or not.
 void PassFocusOnClick(QAbstractButton* box, QWidget* to);
-// The same with an action of the window's own instead of a target.
-void PassFocusOnClick(QAbstractButton* box, std::function<void()> action);

@@ -42,7 +42,6 @@ public:
     QString name() const;  // the visible text
     QString id() const;    // the hidden list's text at its position; empty without a position
 
-    QComboBox* names() const { return names_; }
     QComboBox* ids() const { return ids_; }
 
 private:

@@ -71,16 +71,6 @@ void RecordListModel::clear() {
     endResetModel();
 }
 
-QModelIndex RecordListModel::addRow(const QString& key, const QStringList& cells) {
-    const int r = int(values_.size());
-    beginInsertRows({}, r, r);
-    keys_.append(key);
-    values_.append(QVariantList(cells.cbegin(), cells.cend()));
-    texts_.append(true);
-    endInsertRows();
-    return index(r, 0);
-}
-
 void RecordListModel::setRows(QList<Row> rows) {
     beginResetModel();
     keys_.clear();

@@ -44,7 +44,6 @@ public:
 
     const QList<ListColumn>& columns() const { return columns_; }
     void clear();
-    QModelIndex addRow(const QString& key, const QStringList& cells);
     void setRows(QList<Row> rows);
     Row row(int r) const;
     QString key(int r) const { return keys_.value(r); }
@@ -66,7 +65,7 @@ private:
     QList<int> at_;             // list column -> position in a row's values; empty: the same position
     QStringList keys_;
     QList<QVariantList> values_;
-    QList<bool> texts_;         // the row holds ready texts (added one by one) in list-column order
+    QList<bool> texts_;         // the row holds ready texts (set as rows) in list-column order
 };
 
 class RecordList : public QTreeView {
@@ -83,8 +82,6 @@ public:
     int fieldColumn(const QString& field) const { return model_->fieldColumn(field); }
 
     void clear() { model_->clear(); }
-    // Adds a row at the end and returns its index (what SharedListItem holds while a list fills).
-    QModelIndex addRow(const QString& key, const QStringList& cells) { return model_->addRow(key, cells); }
 
     // Replaces every row by the records of the result, read forward from its first row: one row
     // per record, one cell per named field, the first field being the row's text and key. A

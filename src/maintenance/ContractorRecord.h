@@ -45,9 +45,6 @@ inline constexpr int kIdElement = 18;
 // permit numbers too, the add window keeps them as typed. A flag is "YES" only for a checked box.
 QStringList MakeContractorFields(const ContractorEntry& entry, Window window, const QString& contractorId);
 
-// The element of ContractorFields that a list column fills: column k + 1 for element k.
-inline int ColumnOfElement(int element) { return element + 1; }
-
 // ---- identifiers ----
 // The next identifier from the store's counter ("C-" and the highest number + 1, "C-1" while
 // there is none). A counter that cannot be read raises, so the save ends in its error box and

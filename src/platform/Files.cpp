@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Files {
 
@@ -42,30 +40,6 @@ bool FileMatches(const QString& pathPattern) {
 void MakeFolder(const QString& path) {
     if (QFileInfo(path).isDir()) return;
     if (!QDir().mkpath(path)) throw RunError(ErrNo::PathFileAccess);
-}
-
-void CopyFileOver(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!QFileInfo(source).isFile()) throw RunError(ErrNo::FileNotFound);
-    if (!in.open(QIODevice::ReadOnly)) throw RunError(ErrNo::PathFileAccess);
-    const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && !targetInfo.isWritable()) throw RunError(ErrNo::PathFileAccess);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) throw RunError(ErrNo::PathFileAccess);
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            throw RunError(ErrNo::PathFileAccess);
-        }
-        if (n == 0) break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            throw RunError(ErrNo::PathFileAccess);
-        }
-    }
-    if (!out.commit()) throw RunError(ErrNo::PathFileAccess);
 }
 
 QString CurrentFolder() {

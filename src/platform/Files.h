@@ -17,11 +17,6 @@ bool FileMatches(const QString& pathPattern);
 // Creates the folder (and its parents); raises 75 when it cannot be made.
 void MakeFolder(const QString& path);
 
-// Copies a file over another: the copy goes to a temporary file beside the target, which then
-// replaces it, so a copy that fails half-way leaves the old target whole.
-// Raises 53 when the source is missing, 75 when the target cannot be written or replaced.
-void CopyFileOver(const QString& source, const QString& target);
-
 QString CurrentFolder();
 void SetCurrentFolder(const QString& folder);  // raises 76 when it does not exist
 

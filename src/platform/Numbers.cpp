@@ -437,8 +437,8 @@ QString defaultText(const Decimal& d, int plainUpTo) {
     return out;
 }
 
-// A date or time format with its year widened to four digits and its time zone left out.
-QString adjustedFormat(const QString& format, bool widenYear, bool dropZone) {
+// A date format with its two-digit year widened to four digits.
+QString widenedYear(const QString& format) {
     QString out;
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format.at(i);
@@ -452,9 +452,9 @@ QString adjustedFormat(const QString& format, bool widenYear, bool dropZone) {
         qsizetype run = 1;
         while (i + run < format.size() && format.at(i + run) == c)
             ++run;
-        if (widenYear && c == u'y' && run == 2)
+        if (c == u'y' && run == 2)
             out += QStringLiteral("yyyy");
-        else if (!(dropZone && c == u't'))
+        else
             out += format.mid(i, run);
         i += run;
     }
@@ -478,52 +478,6 @@ double ToDouble(const QString& text) { return valueOf<double>(requireNumber(text
 std::int16_t RoundToInt16(double value) { return roundToWhole<std::int16_t>(value); }
 
 std::int32_t RoundToInt32(double value) { return roundToWhole<std::int32_t>(value); }
-
-double ReadPointDecimal(const QString& text) {
-    // Blanks, tabs and line feeds are skipped wherever they stand.
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            s += c;
-
-    NumberText n;
-    qsizetype i = 0;
-    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
-        n.negative = s.at(i) == u'-';
-        ++i;
-    }
-    const auto ascii = [&](qsizetype at) { return at < s.size() && s.at(at) >= u'0' && s.at(at) <= u'9'; };
-    bool seenDigit = false;
-    bool seenPoint = false;
-    for (; i < s.size(); ++i) {
-        if (ascii(i)) {
-            n.mantissa += char(s.at(i).unicode());
-            seenDigit = true;
-        } else if (s.at(i) == u'.' && !seenPoint) {
-            n.mantissa += '.';
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!seenDigit)
-        return 0.0;
-    const QChar marker = i < s.size() ? s.at(i).toUpper() : QChar();
-    if (marker == u'E' || marker == u'D') {
-        qsizetype j = i + 1;
-        bool negativeExponent = false;
-        if (j < s.size() && (s.at(j) == u'-' || s.at(j) == u'+')) {
-            negativeExponent = s.at(j) == u'-';
-            ++j;
-        }
-        long long exponent = 0;
-        for (; ascii(j); ++j)
-            exponent = std::min(exponent * 10 + (s.at(j).unicode() - u'0'), kExponentLimit);
-        n.exponent = negativeExponent ? -exponent : exponent;
-    }
-    return valueOf<double>(n);
-}
 
 QString Format(double value, const QString& pattern) {
     return Format(value, pattern, QLocale());
@@ -563,17 +517,12 @@ QString DoubleText(double value) {
 
 QString ShortDateText(const QDate& date) {
     const QLocale locale;
-    return locale.toString(date, adjustedFormat(locale.dateFormat(QLocale::ShortFormat), true, false));
+    return locale.toString(date, widenedYear(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 QString LongDateText(const QDate& date) {
     const QLocale locale;
     return locale.toString(date, locale.dateFormat(QLocale::LongFormat));
-}
-
-QString TimeText(const QTime& time) {
-    const QLocale locale;
-    return locale.toString(time, adjustedFormat(locale.timeFormat(QLocale::LongFormat), false, true));
 }
 
 }  // namespace Num

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // Numbers typed by users and numbers shown to them. "Locale-aware" means the current default
-// QLocale's decimal separator, group separator and signs; the point-decimal reading ignores
-// the locale. Conversions raise RunError 13 (not a number) or 6 (out of range).
+// QLocale's decimal separator, group separator and signs. Conversions raise RunError 13 (not a
+// number) or 6 (out of range).
 namespace Num {
 
 // The locale-aware numeric test: what a user could type as a number (blanks around it, a sign,
@@ -27,11 +27,6 @@ double ToDouble(const QString& text);
 // Half-to-even rounding of a number to a whole number of the type; 6 when out of range.
 std::int16_t RoundToInt16(double value);
 std::int32_t RoundToInt32(double value);
-
-// The point-decimal reading: the leading number of the text, the point as decimal separator,
-// blanks skipped; stops at the first character that cannot continue it (a comma stops it).
-// A text without a leading number reads as 0; one beyond the 64-bit range raises 6.
-double ReadPointDecimal(const QString& text);
 
 // Format patterns: "####0.#0", "###0.#0", "0", "0.0", "0.00", "#,##0.00" ("0" always shows a
 // digit, "#" only where the number has one, "," groups thousands). The locale's decimal and
@@ -54,6 +49,5 @@ QString DoubleText(double value);
 // Date and time texts in the locale's short and long forms.
 QString ShortDateText(const QDate& date);
 QString LongDateText(const QDate& date);
-QString TimeText(const QTime& time);
 
 }  // namespace Num

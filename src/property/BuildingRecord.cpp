@@ -33,10 +33,6 @@ Numbers MakeNumbers(const QStringList& boxTexts) {
     return numbers;
 }
 
-QString BuildingIDAfter(const QVariant& counterValue) {
-    return RecordIDAfter(QStringLiteral("B-"), counterValue);
-}
-
 QString MakeBuildingID() {
     return NextRecordID(QStringLiteral("B-"), &IRecordStore::GetNewBuildingID, QStringLiteral("NewBuildingID"));
 }

@@ -24,7 +24,6 @@ const QStringList& ColumnNames();
 // upper-cased), 10 to 17 from boxes 12 to 19, 18 the identifier, 19 empty. The two number
 // boxes are not in the array.
 QStringList MakeBuildingFields(const QStringList& boxTexts, const QString& buildingId);
-inline constexpr int kIdElement = 18;
 
 // The two numbers handed to the store beside the array, each by the locale-aware conversion
 // to a 32-bit integer (a half to the even neighbour). The square feet are converted first;
@@ -34,11 +33,6 @@ struct Numbers {
     std::int32_t units = 0;
 };
 Numbers MakeNumbers(const QStringList& boxTexts);
-
-// The identifier that follows the counter's value: "B-" and value + 1, or "B-1" while the value
-// is 0 or has none. A value that cannot be read as a number, or whose successor lies beyond the
-// 32-bit range, leaves the number at 0.
-QString BuildingIDAfter(const QVariant& counterValue);
 
 // A new identifier from the store's counter (GetNewBuildingID through SharedRecordset).
 // Errors are not reported: a counter that cannot be read leaves the number at 0.

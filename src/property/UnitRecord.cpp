@@ -1,6 +1,5 @@
 #include "property/UnitRecord.h"
 
-#include "kit/RecordList.h"
 #include "platform/Numbers.h"
 #include "platform/RunError.h"
 #include "kit/NextRecordID.h"
@@ -46,28 +45,6 @@ QString FlagText(bool checked) {
     return checked ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
-bool IsYes(const QString& text) {
-    return text == QLatin1String("YES");
-}
-
-Occupancy OccupancyOf(const QString& vacant, const QString& inService) {
-    const bool v = IsYes(vacant);
-    const bool s = IsYes(inService);
-    if (v && s) return Occupancy::VacantInService;
-    if (v) return Occupancy::VacantOutOfService;
-    if (s) return Occupancy::Occupied;
-    return Occupancy::Listed;
-}
-
-std::uint8_t RecordKindOf(Occupancy occupancy) {
-    switch (occupancy) {
-    case Occupancy::VacantInService: return 12;
-    case Occupancy::VacantOutOfService: return 13;
-    case Occupancy::Occupied: return 18;
-    case Occupancy::Listed: break;
-    }
-    return 2;
-}
 
 namespace {
 
@@ -119,16 +96,8 @@ void SetUpdateKeys(UnitArrays& arrays, const QString& unitId, const QString& bui
     arrays.fields[kKeyElement37] = buildingId;
 }
 
-QString UnitIDAfter(const QVariant& counterValue) {
-    return RecordIDAfter(QStringLiteral("U-"), counterValue);
-}
-
 QString MakeUnitID() {
     return NextRecordID(QStringLiteral("U-"), &IRecordStore::GetNewUnitID, QStringLiteral("NewUnitID"));
-}
-
-QString CellText(const QVariant& value) {
-    return ValueText(value);
 }
 
 }  // namespace UnitRecord

@@ -45,13 +45,6 @@ const QList<AmenityFlag>& AmenityFlags();
 
 // A YesNoFlag: "YES" exactly when checked; a box shows checked exactly when the text is "YES".
 QString FlagText(bool checked);
-bool IsYes(const QString& text);
-
-// How the reports and the record checks count a unit by its two flags.
-enum class Occupancy { VacantInService, VacantOutOfService, Occupied, Listed };
-Occupancy OccupancyOf(const QString& vacant, const QString& inService);
-// The record kind that counts the unit (12, 13 or 18); 2 (every unit) for Listed.
-std::uint8_t RecordKindOf(Occupancy occupancy);
 
 // ---- the arrays handed to AddUnit and UpdateUnit ----
 // What a unit window holds after its save has trimmed the text boxes.
@@ -88,18 +81,11 @@ void SetAddKeys(UnitArrays& arrays, const QString& buildingId, const QString& ne
 void SetUpdateKeys(UnitArrays& arrays, const QString& unitId, const QString& buildingId);
 
 // ---- identifiers ----
-// The identifier that follows the counter's value: "U-" and value + 1, or "U-1" while the value
-// is 0 or has none. A value that is no number, or whose successor lies beyond the 32-bit range,
-// leaves the number at 0 ("U-0", which the store refuses).
-QString UnitIDAfter(const QVariant& counterValue);
 // A new identifier from the store's counter (GetNewUnitID through SharedRecordset). Errors are
 // not reported: a counter that cannot be read leaves the number at 0.
 QString MakeUnitID();
 
-// ---- the list's cells ----
-// A stored value as the unit list shows it: empty for no value, whole numbers and amounts in the
-// locale's plain form (650, 500.5), texts as stored.
-QString CellText(const QVariant& value);
-// The rate and deposit boxes show their cells through Money::MoneyText (platform/Money.h).
+// The list's cells show stored values as ValueText writes them (kit/RecordList.h); the rate and
+// deposit boxes show their cells through Money::MoneyText (platform/Money.h).
 
 }  // namespace UnitRecord

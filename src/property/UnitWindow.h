@@ -8,7 +8,6 @@
 #include "property/UnitRecord.h"
 
 class Picker;
-class QLabel;
 
 class UnitWindow : public DataWindow {
     Q_OBJECT
@@ -17,7 +16,6 @@ public:
     static const QStringList& UnitTypes();
 
     Picker* buildingPicker() const { return buildings_; }
-    QLabel* imgBox() const { return imgBox_; }
 
     // Fills the seven telephone boxes from the building's record. An error (also a building
     // that is gone) shows the error box; the boxes keep what was copied before it.
@@ -48,7 +46,6 @@ protected:
 
 private:
     Picker* buildings_ = nullptr;
-    QLabel* imgBox_ = nullptr;
     QList<Button> buttonOrder_;
     QList<FieldCheck> checks_;
 };

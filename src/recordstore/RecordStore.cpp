@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <charconv>
-#include <malloc.h>
 #include <sqlcipher/sqlite3.h>
 #include <cmath>
 #include <cstring>
@@ -72,19 +71,6 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** args) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
     const QByteArray upper = QString::fromUtf8(bytes, sqlite3_value_bytes(args[0])).toUpper().toUtf8();
     sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
-}
-
-// A list of 10,000 units is some 15 MB of values, freed when the window lets go of it and made
-// again at its next reload. By default the C library hands such memory back to the system at
-// once and then takes every page fresh (a page fault each) for the next list, which costs more
-// than reading the file. The freed memory is kept for the next list instead.
-void keepFreedMemoryForTheNextList() {
-    static const bool done = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-        return true;
-    }();
-    (void)done;
 }
 
 }  // namespace
@@ -225,7 +211,6 @@ sql::Database& SqlRecordStore::db() {
                                                nullptr, nullptr);
         if (rc != SQLITE_OK) opened.raise(rc, "Registering tenvora_upper");
         db_ = std::move(opened);
-        keepFreedMemoryForTheNextList();
     }
     return db_;
 }
@@ -320,18 +305,6 @@ bool SqlRecordStore::addNewRecord(Counter kind, const QString& id, const StoreNe
     advanceCounter(db(), kind, n);
     tx.commit();
     lastStoredId_ = storedId;
-    return true;
-}
-
-bool SqlRecordStore::addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store) {
-    const auto number = storeval::idNumber(id, counterPrefix(kind));
-    if (!number) return false;
-    sql::Transaction tx(db());
-    if (rows::exists(db(), counterTable(kind), storeval::text(id))) return false;
-    if (!store(db())) return false;
-    advanceCounter(db(), kind, *number);
-    tx.commit();
-    lastStoredId_ = id;
     return true;
 }
 

@@ -106,8 +106,6 @@ private:
     // advanced to the stored number before the commit, and LastStoredID answers it.
     using StoreNew = std::function<bool(sql::Database&, const QString& storedId)>;
     bool addNewRecord(Counter kind, const QString& id, const StoreNew& store);
-    // The same for an operation that stores the identifier as sent: a taken one is refused.
-    bool addNewRecord(Counter kind, const QString& id, const std::function<bool(sql::Database&)>& store);
     // The unit's Unit, UnitID, Building and BuildingID when the vacant-unit lists would offer it
     // (lettableUnit), or whatever its state (unitRow); no row otherwise.
     Recordset lettableUnit(const QString& unitId);

@@ -19,7 +19,6 @@
 #include <array>
 #include <map>
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 #include <cmath>
 #include <numeric>
@@ -82,20 +81,6 @@ QDate textDate(const QString& stored) {
 }
 
 constexpr int kPenWidth = 15;  // a rule is three quarters of a point wide
-
-// A PDF file and a printer's job both compress each page through buffers of a few hundred
-// kilobytes; kept in the heap rather than mapped and trimmed for every page, a long report
-// writes in under half the time.
-void keepPageBuffersInTheHeap() {
-#ifdef __GLIBC__
-    static const bool kept = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    (void)kept;
-#endif
-}
 
 // Draws the text wrapped at the box's width, line by line, as far as whole lines fit its height;
 // the rest is cut off.
@@ -672,7 +657,6 @@ void ReportDocument::paintPage(QPainter& p, int page) const {
 }
 
 bool ReportDocument::writePdf(QIODevice* device, const QString& title, const Progress& progress) const {
-    keepPageBuffersInTheHeap();
     QPdfWriter writer(device);
     writer.setResolution(1440);
     writer.setTitle(title);
@@ -726,7 +710,6 @@ QList<int> ReportDocument::printedPages(const QPrinter& printer, int currentPage
 }
 
 bool ReportDocument::print(QPrinter& printer, int currentPage, const Progress& progress) const {
-    keepPageBuffersInTheHeap();
     const QList<int> pages = printedPages(printer, currentPage);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::Letter));

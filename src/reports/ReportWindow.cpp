@@ -160,10 +160,10 @@ ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QStri
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     auto* bar = new QHBoxLayout;
-    cmdPrint_ = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdExportPdf_ = new QPushButton(QStringLiteral("&Export PDF"), this);
-    cmdExportPdf_->setObjectName(QStringLiteral("cmdExportPdf"));
+    auto* cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    auto* cmdExportPdf = new QPushButton(QStringLiteral("&Export PDF"), this);
+    cmdExportPdf->setObjectName(QStringLiteral("cmdExportPdf"));
     auto* zoomLabel = new QLabel(QStringLiteral("&Zoom:"), this);
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
@@ -194,8 +194,8 @@ ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QStri
     lblPage_ = new QLabel(this);
     lblPage_->setObjectName(QStringLiteral("lblPage"));
 
-    bar->addWidget(cmdPrint_);
-    bar->addWidget(cmdExportPdf_);
+    bar->addWidget(cmdPrint);
+    bar->addWidget(cmdExportPdf);
     bar->addSpacing(12);
     bar->addWidget(zoomLabel);
     bar->addWidget(cboZoom_);
@@ -224,8 +224,8 @@ ReportWindow::ReportWindow(std::unique_ptr<ReportDocument> document, const QStri
     view_->setZoom(cboZoom_->currentData().toInt());
     connect(cboZoom_, &QComboBox::currentIndexChanged, this,
             [this] { view_->setZoom(cboZoom_->currentData().toInt()); });
-    connect(cmdPrint_, &QPushButton::clicked, this, &ReportWindow::print);
-    connect(cmdExportPdf_, &QPushButton::clicked, this, &ReportWindow::askExportPdf);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::print);
+    connect(cmdExportPdf, &QPushButton::clicked, this, &ReportWindow::askExportPdf);
     connect(cmdFirst_, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(cmdPrevious_, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(cmdNext_, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });

@@ -9,7 +9,6 @@
 class QComboBox;
 class QLabel;
 class QPrinter;
-class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QToolButton;
@@ -68,8 +67,6 @@ public:
     void showPage(int page);
     ReportPageView* view() const { return view_; }
     QScrollArea* scrollArea() const { return scroll_; }
-    QPushButton* cmdPrint() const { return cmdPrint_; }
-    QPushButton* cmdExportPdf() const { return cmdExportPdf_; }
     QComboBox* cboZoom() const { return cboZoom_; }
     QToolButton* cmdFirst() const { return cmdFirst_; }
     QToolButton* cmdPrevious() const { return cmdPrevious_; }
@@ -100,8 +97,6 @@ private:
     std::unique_ptr<ReportDocument> document_;
     ReportPageView* view_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QPushButton* cmdPrint_ = nullptr;
-    QPushButton* cmdExportPdf_ = nullptr;
     QComboBox* cboZoom_ = nullptr;
     QToolButton* cmdFirst_ = nullptr;
     QToolButton* cmdPrevious_ = nullptr;

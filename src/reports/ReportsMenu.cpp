@@ -8,9 +8,21 @@
 #include "kit/modGlobal.h"
 
 #include <QAction>
+#include <QList>
 #include <QWidget>
+#include <cstdint>
 
 namespace {
+
+struct ReportsMenuCommand {
+    struct Check {
+        std::uint8_t kind;
+        QString warning;
+    };
+    QString item;    // "mnuReportsContractorList"
+    QList<Check> checks;
+    QString report;  // "rptContractor"
+};
 
 const QString kNoUnits = QStringLiteral("No Unit records were found! ");
 
@@ -42,10 +54,6 @@ const QList<ReportsMenuCommand> kCommands = {
 };
 
 }  // namespace
-
-const QList<ReportsMenuCommand>& ReportsMenuCommands() {
-    return kCommands;
-}
 
 void RunReportsMenuCommand(const QString& item) {
     ChildHost* host = CurrentChildHost();

@@ -1,25 +1,12 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <cstdint>
 
 class QWidget;
 
 // The Reports menu: one row per command, all run by one handler. Each command checks its
 // record kinds in order (the first empty one shows its warning and nothing opens), then opens
 // its list report.
-struct ReportsMenuCommand {
-    struct Check {
-        std::uint8_t kind;
-        QString warning;
-    };
-    QString item;    // "mnuReportsContractorList"
-    QList<Check> checks;
-    QString report;  // "rptContractor"
-};
-
-const QList<ReportsMenuCommand>& ReportsMenuCommands();
 
 // The handler of every row: hourglass on the main window, the checks, then OpenListReport;
 // any error ends in ShowErrorBox with the default pointer.

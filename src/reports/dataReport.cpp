@@ -62,40 +62,32 @@ const char kChangeOrderSql[] =
 
 // Text sort keys compare without regard to case; equal keys keep the order of storing.
 const QList<ReportCommand> kCommands = {
-    {"cmdBuildings", ReportCommand::Kind::Plain, "SELECT * FROM tblBuildings ORDER BY rowid", {}, {}, {}},
+    {"cmdBuildings", ReportCommand::Kind::Plain, "SELECT * FROM tblBuildings ORDER BY rowid", {}},
     {"cmdUnitsByBuilding_Grouping", ReportCommand::Kind::Grouping,
-     "SELECT * FROM tblUnits ORDER BY UnitID COLLATE NOCASE, rowid", {}, "Building", "cmdUnitsByBuilding"},
+     "SELECT * FROM tblUnits ORDER BY UnitID COLLATE NOCASE, rowid", "Building"},
     {"cmdUnitsVacantInService", ReportCommand::Kind::Plain,
-     "SELECT * FROM tblUnits WHERE Vacant = 'YES' AND InService = 'YES' ORDER BY Building COLLATE NOCASE, rowid",
-     {}, {}, {}},
+     "SELECT * FROM tblUnits WHERE Vacant = 'YES' AND InService = 'YES' ORDER BY Building COLLATE NOCASE, rowid", {}},
     {"cmdUnitsVacantOutOfService", ReportCommand::Kind::Plain,
-     "SELECT * FROM tblUnits WHERE Vacant = 'YES' AND InService = 'NO' ORDER BY Building COLLATE NOCASE, rowid",
-     {}, {}, {}},
+     "SELECT * FROM tblUnits WHERE Vacant = 'YES' AND InService = 'NO' ORDER BY Building COLLATE NOCASE, rowid", {}},
     {"cmdOccupiedUnitsByBuilding_Grouping", ReportCommand::Kind::Grouping,
-     "SELECT * FROM tblUnits WHERE Vacant = 'NO' AND InService = 'YES' ORDER BY rowid", {}, "Building",
-     "cmdOccupiedUnitsByBuilding"},
+     "SELECT * FROM tblUnits WHERE Vacant = 'NO' AND InService = 'YES' ORDER BY rowid", "Building"},
     {"cmdVacantUnitsByBuilding_Grouping", ReportCommand::Kind::Grouping,
-     "SELECT * FROM tblUnits WHERE Vacant = 'YES' ORDER BY rowid", {}, "Building", "cmdVacantUnitsByBuilding"},
+     "SELECT * FROM tblUnits WHERE Vacant = 'YES' ORDER BY rowid", "Building"},
     {"cmdUnitsByType_Grouping", ReportCommand::Kind::Grouping,
-     "SELECT * FROM tblUnits ORDER BY Building COLLATE NOCASE, rowid", {}, "UnitType", "cmdUnitsByType"},
+     "SELECT * FROM tblUnits ORDER BY Building COLLATE NOCASE, rowid", "UnitType"},
     {"cmdOpenWorkOrders", ReportCommand::Kind::Plain,
-     "SELECT * FROM tblWorkOrders WHERE IsOpenOrder = 'YES' ORDER BY WorkOrderID COLLATE NOCASE, rowid", {}, {},
-     {}},
+     "SELECT * FROM tblWorkOrders WHERE IsOpenOrder = 'YES' ORDER BY WorkOrderID COLLATE NOCASE, rowid", {}},
     {"cmdOpenChangeOrders", ReportCommand::Kind::Plain,
-     "SELECT * FROM tblChangeOrders WHERE IsOpenOrder = 'YES' ORDER BY rowid", {}, {}, {}},
-    {"cmdRenters", ReportCommand::Kind::Plain, "SELECT * FROM tblRenters ORDER BY LName COLLATE NOCASE, rowid", {},
-     {}, {}},
+     "SELECT * FROM tblChangeOrders WHERE IsOpenOrder = 'YES' ORDER BY rowid", {}},
+    {"cmdRenters", ReportCommand::Kind::Plain, "SELECT * FROM tblRenters ORDER BY LName COLLATE NOCASE, rowid", {}},
     {"cmdContractors", ReportCommand::Kind::Plain,
-     "SELECT * FROM tblContractors ORDER BY Contractor COLLATE NOCASE, Specialty COLLATE NOCASE, rowid", {}, {},
-     {}},
-    {"cmdBalDue", ReportCommand::Kind::Plain, "SELECT * FROM tblRenters WHERE BalDue > 0.00 ORDER BY rowid", {},
-     {}, {}},
-    {"cmdInvoice", ReportCommand::Kind::Parameter, kInvoiceSql, "SID", {}, {}},
-    {"cmdPayments", ReportCommand::Kind::Parameter, kPaymentsSql, "PID", {}, {}},
-    {"cmdWorkOrder", ReportCommand::Kind::Parameter, kWorkOrderSql, "WOID", {}, {}},
-    {"cmdChangeOrder", ReportCommand::Kind::Parameter, kChangeOrderSql, "COID", {}, {}},
-    {"cmdRenterProfile", ReportCommand::Kind::Parameter, "SELECT * FROM tblRenters WHERE RenterID = ?", "RID", {},
-     {}},
+     "SELECT * FROM tblContractors ORDER BY Contractor COLLATE NOCASE, Specialty COLLATE NOCASE, rowid", {}},
+    {"cmdBalDue", ReportCommand::Kind::Plain, "SELECT * FROM tblRenters WHERE BalDue > 0.00 ORDER BY rowid", {}},
+    {"cmdInvoice", ReportCommand::Kind::Parameter, kInvoiceSql, {}},
+    {"cmdPayments", ReportCommand::Kind::Parameter, kPaymentsSql, {}},
+    {"cmdWorkOrder", ReportCommand::Kind::Parameter, kWorkOrderSql, {}},
+    {"cmdChangeOrder", ReportCommand::Kind::Parameter, kChangeOrderSql, {}},
+    {"cmdRenterProfile", ReportCommand::Kind::Parameter, "SELECT * FROM tblRenters WHERE RenterID = ?", {}},
 };
 
 // The columns the store keeps as ISO dates (yyyy-MM-dd); the reports read them as dates.
@@ -144,7 +136,6 @@ QVariant ReportRows::value(int row, const QString& column) const {
 
 void ReportRows::groupBy(const QString& keyColumn) {
     grouped_ = true;
-    keyColumn_ = keyColumn;
     groups_.clear();
     const int c = columnIndex(keyColumn);
     QHash<QString, int> byKey;  // case-folded key text -> group index

@@ -25,7 +25,6 @@ public:
 
     // 1 when open (a run filled it), 0 when closed.
     int state() const { return open_ ? 1 : 0; }
-    bool isOpen() const { return open_; }
     void close();
 
     const QStringList& columns() const { return columns_; }
@@ -35,7 +34,6 @@ public:
     QVariant value(int row, const QString& column) const;
 
     bool grouped() const { return grouped_; }
-    const QString& keyColumn() const { return keyColumn_; }
     const QList<Group>& groups() const { return groups_; }
     // Puts the rows into one group per distinct value of the key column, compared case-blind;
     // a null and an empty value make one group. Groups come in the order of their first row.
@@ -47,7 +45,6 @@ private:
     QHash<QString, int> index_;  // lower-case column name -> index
     bool open_ = false;
     bool grouped_ = false;
-    QString keyColumn_;
     QList<Group> groups_;
 };
 
@@ -57,9 +54,7 @@ struct ReportCommand {
     QString name;        // "cmdContractors"
     Kind kind;
     const char* sql;     // SQLite text; a parameter is bound to its one "?"
-    QString parameter;   // "WOID" for the parameterised ones
     QString keyColumn;   // grouping: the key ("Building")
-    QString child;       // grouping: the child command's name ("cmdUnitsByBuilding")
 };
 
 // The seventeen commands, in the environment's order.
@@ -77,7 +72,6 @@ public:
     ~DataReportEnvironment();
     // The number of connections the environment holds: its one connection once it exists.
     int connectionCount() const;
-    bool connected() const { return conReport_.isOpen(); }
 
     // Runs a command by its name ("cmdContractors"); the five parameterised ones take the
     // record's identifier, which is bound, never joined into the text. The command's recordset

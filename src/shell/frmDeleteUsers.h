@@ -14,7 +14,6 @@ public:
     // Runs the window's Load: a new record store, the caption and the user list.
     explicit frmDeleteUsers(QWidget* parent = nullptr);
 
-    Picker* users() const { return users_; }
     QLabel* lblNote() const { return note_; }
     QLabel* lblID() const { return lblID_; }
 

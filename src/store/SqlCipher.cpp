@@ -230,11 +230,6 @@ bool Statement::step() {
     db_.raise(rc, "Running a statement");
 }
 
-void Statement::reset() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-}
-
 int Statement::columnCount() const {
     return sqlite3_column_count(stmt_);
 }

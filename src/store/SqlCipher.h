@@ -62,7 +62,6 @@ public:
     void bind(int index, const QVariant& value);  // 1-based, as SQLite counts
     void bindAll(const QVariantList& params);
     bool step();  // true while a row is available
-    void reset();
     int columnCount() const;
     QString columnName(int i) const;
     QVariant column(int i) const;

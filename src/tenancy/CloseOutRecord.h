@@ -30,7 +30,6 @@ struct CloseOutEntry {
 };
 
 inline constexpr int kFieldCount = 16;
-inline constexpr int kIdElement = 14;
 
 // The 16 texts in their places, every text as shown or typed (its letter case kept): 0-4 the
 // names, 5 "YES" or "NO", 6-10 the boxes, 11 the unit, 12 the renter, 13 the building, 14 the new

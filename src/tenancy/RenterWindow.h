@@ -28,7 +28,6 @@ public:
     // order. The windows' own Load follows in frmAddRenter and frmUpdateRenter.
     RenterWindow(Variant variant, const QString& title, QWidget* parent = nullptr);
 
-    Variant variant() const { return variant_; }
     bool isUpdate() const { return variant_ == Variant::Update; }
 
     MaskedDateBox* mskBox() const { return mskBox_; }      // add only; nullptr on update

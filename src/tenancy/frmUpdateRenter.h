@@ -16,7 +16,6 @@ public:
     // Shows the highlighted renter in the form (a click or Enter on the list).
     void ShowSelectedRenter();
     // The picked renter's own unit, as the list showed it; empty while none is picked.
-    QString ownUnitId() const { return ownUnitId_; }
 
 protected:
     // Save: the picked renter through UpdateRenter, asking first when the unit changed;

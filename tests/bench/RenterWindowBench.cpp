@@ -7,6 +7,7 @@
 #include "BenchFolder.h"
 #include "BenchMeasures.h"
 #include "kit/RecordList.h"
+#include "platform/Heap.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -168,6 +169,7 @@ void reportOpeningRatio() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]).startsWith("--measure="))

@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/bench_reports
 #include "BenchFolder.h"
 #include "BenchMeasures.h"
+#include "platform/Heap.h"
 #include "platform/AppSettings.h"
 #include "platform/Files.h"
 #include "platform/MsgBox.h"
@@ -223,6 +224,7 @@ void reportPeaks(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]).startsWith("--measure="))

@@ -2,6 +2,7 @@
 // through the SQLCipher C API by a plain loop, and by the sqlcipher command line.
 // Run by hand:  build/tests/bench_store
 #include "BenchFolder.h"
+#include "platform/Heap.h"
 #include "platform/AppSettings.h"
 #include "store/StoreLibrary.h"
 #include "store/IRecordStore.h"
@@ -199,6 +200,7 @@ BENCHMARK(BM_SqlcipherCliUnits)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();  // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

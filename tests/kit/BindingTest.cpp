@@ -1,5 +1,5 @@
-// The kit's record side: fields bound to record columns (shown from a result or a list row,
-// given back in the store's order), the check table of a save, and the one load from the store.
+// The kit's record side: fields bound to record columns (shown from a list row, given back in
+// the store's order), the check table of a save, and the one load from the store.
 #include "kit/DataWindow.h"
 #include "kit/FieldCheck.h"
 #include "kit/Picker.h"
@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<BoundWindow> w;
 };
 
-TEST_F(Binding, AResultRowAndAListRowShowInTheirFieldsAsTheirFormatsSay) {
+TEST_F(Binding, AListRowShowsInItsFieldsAsTheirFormatsSay) {
     const QList<QVariantList> rows{
         {"Elm Court", "il", 650.0, 4, "YES", "Loft", QDate(2026, 3, 2)},
         {"Oak Row", QVariant(), "500.5", QVariant(), "Yes", "Castle", "2026-04-01"},
@@ -71,23 +71,19 @@ TEST_F(Binding, AResultRowAndAListRowShowInTheirFieldsAsTheirFormatsSay) {
         {"Elm Court", "il", "650.00", "4", "checked", "Loft", "3/2/2026"},
         {"Oak Row", "", "500.50", "", "unchecked", "Castle", "4/1/2026"},
     };
+    Recordset result(kColumns, rows);
+    w->list->fill(result, kColumns);
     for (int r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(r);
-        Recordset result(kColumns, {rows[r]});
+        for (QLineEdit* box : w->txtBoxes()) box->setText("other");
         w->txtBox(4)->setText("not bound");
-        w->showRow(result);
+        w->chkBox(0)->setChecked(r == 1);
+        w->cboBox(0)->setCurrentIndex(0);
+        w->datBox(0)->setDate(QDate(2000, 1, 1));
+        w->showRow(*w->list, r);
         EXPECT_EQ(shown(), want[r]);
         EXPECT_EQ(w->txtBox(4)->text(), "not bound") << "a field without a column keeps its text";
         EXPECT_EQ(w->cboBox(0)->currentIndex(), w->cboBox(0)->findText(want[r][5]));
-
-        for (QLineEdit* box : w->txtBoxes()) box->setText("other");
-        w->chkBox(0)->setChecked(!w->chkBox(0)->isChecked());
-        w->cboBox(0)->setCurrentIndex(0);
-        w->datBox(0)->setDate(QDate(2000, 1, 1));
-        Recordset again(kColumns, rows);
-        w->list->fill(again, kColumns);
-        w->showRow(*w->list, r);
-        EXPECT_EQ(shown(), want[r]) << "the same from the list's row";
     }
     EXPECT_TRUE(boxes->empty());
 }

@@ -133,7 +133,10 @@ TEST_F(KitTest, MainWindowShowsEachWindowOnceAndAFreshOneAfterClosing) {
     QMdiArea area;
     area.resize(1400, 900);
     area.show();
-    auto* first = ShowChildOnce<KitTestWindow>(&area);
+    const auto show = [&area] {
+        return static_cast<KitTestWindow*>(ShowChildOnce(&area, "KitTestWindow", [] { return new KitTestWindow; }));
+    };
+    auto* first = show();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->objectName(), "KitTestWindow");
     first->txtBox(0)->setText("typed");
@@ -142,7 +145,7 @@ TEST_F(KitTest, MainWindowShowsEachWindowOnceAndAFreshOneAfterClosing) {
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(sub->windowTitle(), "Tenvora  2.1.0   Kit Test");
 
-    EXPECT_EQ(ShowChildOnce<KitTestWindow>(&area), first);
+    EXPECT_EQ(show(), first);
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(first->txtBox(0)->text(), "typed") << "brought forward as it was";
     EXPECT_EQ(area.activeSubWindow(), sub);
@@ -152,7 +155,7 @@ TEST_F(KitTest, MainWindowShowsEachWindowOnceAndAFreshOneAfterClosing) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 1000)) << "Exit unloads the window";
     EXPECT_TRUE(area.subWindowList().isEmpty());
 
-    auto* again = ShowChildOnce<KitTestWindow>(&area);
+    auto* again = show();
     EXPECT_EQ(again->txtBox(0)->text(), "");
     // A fixed size: the child window cannot be made larger than its window.
     QMdiSubWindow* sub2 = area.subWindowList().value(0);

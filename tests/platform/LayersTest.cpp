@@ -79,27 +79,15 @@ TEST(Files, FileMatchesFindsOrdinaryFilesOnly) {
     EXPECT_FALSE(Files::FileMatches(dir.path() + "/Missing/*.mgr"));
 }
 
-TEST(Files, CopyFileOverReplacesWholeOrLeavesTheOldFile) {
+TEST(Files, AFolderThatCannotBeMadeIs75) {
     QTemporaryDir dir;
-    const QString src = dir.path() + "/a.mgr";
-    const QString dst = dir.path() + "/b.mgr";
+    const QString file = dir.path() + "/a.mgr";
     {
-        QFile f(src);
+        QFile f(file);
         f.open(QIODevice::WriteOnly);
-        f.write("new contents");
-        QFile g(dst);
-        g.open(QIODevice::WriteOnly);
-        g.write("old");
+        f.write("a file, not a folder");
     }
-    Files::CopyFileOver(src, dst);
-    QFile back(dst);
-    back.open(QIODevice::ReadOnly);
-    EXPECT_EQ(back.readAll(), "new contents");
-
-    EXPECT_EQ(RaisedError([&] { Files::CopyFileOver(dir.path() + "/none.mgr", dst); }), 53);
-    QDir(dir.path()).mkdir("target.mgr");  // a target that cannot be replaced
-    EXPECT_EQ(RaisedError([&] { Files::CopyFileOver(src, dir.path() + "/target.mgr"); }), 75);
-    EXPECT_EQ(RaisedError([&] { Files::MakeFolder(src + "/sub"); }), 75);
+    EXPECT_EQ(RaisedError([&] { Files::MakeFolder(file + "/sub"); }), 75);
 }
 
 TEST(StoreLibrary, CreatingWithoutTheLibraryIsError429) {

@@ -262,40 +262,6 @@ TEST(Rounding, WholeNumbersRoundHalfToEvenAndCheckRange) {
     }
 }
 
-// ---- The point-decimal reading -------------------------------------------------------------------
-
-struct PointCase {
-    const char* text;  // as typed: this reading ignores the locale
-    double value;
-};
-
-const PointCase kPointCases[] = {
-    {"12,5", 12},     {"1,000", 1},     {"abc", 0},        {"1.5e2", 150},    {" 1 2 3", 123},
-    {"  -3.25", -3.25}, {".5", 0.5},    {"1.2.3", 1.2},    {"", 0},           {"   ", 0},
-    {"+7", 7},        {"1e", 1},        {"1e+", 1},        {"12abc", 12},     {"-", 0},
-    {"5.25%", 5.25},  {"2.5E-3", 0.0025}, {"1d2", 100},    {"\t42", 42},      {"52.50", 52.5},
-    {"- 4", -4},      {"$5", 0},        {"1E-999", 0},     {"--5", 0},
-};
-
-using PointDecimalTest = InLocale;
-
-TEST_P(PointDecimalTest, ReadsTheLeadingNumberWithAPoint) {
-    for (const PointCase& c : kPointCases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Num::ReadPointDecimal(QString::fromLatin1(c.text)), c.value);
-    }
-    EXPECT_EQ(RaisedError([] { Num::ReadPointDecimal(QStringLiteral("1E999")); }), ErrNo::Overflow);
-}
-
-// A money text shown in a comma locale reads back as its whole units only.
-TEST_P(PointDecimalTest, ReadsBackAFormattedAmountUpToTheDecimalSeparator) {
-    const QString shown = Num::Format(52.5, QStringLiteral("####0.#0"));
-    const double expected = QLocale().decimalPoint() == QStringLiteral(".") ? 52.5 : 52.0;
-    EXPECT_EQ(Num::ReadPointDecimal(shown), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, PointDecimalTest, ::testing::Values("en_US", "de_DE"), LocaleName);
-
 // ---- Format patterns -----------------------------------------------------------------------------
 
 struct FormatCase {
@@ -428,7 +394,7 @@ TEST_P(DefaultTextTest, DoubleTextShowsAtMostFifteenDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, DefaultTextTest, ::testing::Values("en_US", "de_DE"), LocaleName);
 
-// ---- Dates and times -----------------------------------------------------------------------------
+// ---- Dates ---------------------------------------------------------------------------------------
 
 TEST(DateTexts, FollowTheLocaleWithFourDigitYears) {
     struct Case {
@@ -449,23 +415,6 @@ TEST(DateTexts, FollowTheLocaleWithFourDigitYears) {
         EXPECT_EQ(show(Num::ShortDateText(c.date)), c.shortText);
         EXPECT_EQ(show(Num::LongDateText(c.date)), c.longText);
         EXPECT_EQ(Num::ShortDateText(QDate()), QString());
-    }
-}
-
-TEST(DateTexts, TimeShowsSecondsWithoutZone) {
-    struct Case {
-        const char* locale;
-        QTime time;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"en_US", QTime(15, 4, 5), "3:04:05 PM"}, {"en_US", QTime(0, 0, 0), "12:00:00 AM"},
-        {"de_DE", QTime(15, 4, 5), "15:04:05"},   {"de_DE", QTime(9, 30, 0), "09:30:00"},
-    };
-    for (const Case& c : cases) {
-        LocaleScope scope(QString::fromLatin1(c.locale));
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(show(Num::TimeText(c.time)), c.text);
     }
 }
 

@@ -1,5 +1,6 @@
 // The building record without a window: the array, the two numbers and the identifier.
 #include "property/BuildingRecord.h"
+#include "kit/NextRecordID.h"
 #include "platform/RunError.h"
 #include "kit/modGlobal.h"
 #include "support/Fixtures.h"
@@ -108,7 +109,7 @@ class BuildingIdentifier : public testing::TestWithParam<CounterCase> {};
 
 TEST_P(BuildingIdentifier, FollowsTheCounter) {
     const CounterCase& c = GetParam();
-    EXPECT_EQ(BuildingIDAfter(c.value ? *c.value : QVariant()), QString::fromLatin1(c.want));
+    EXPECT_EQ(RecordIDAfter("B-", c.value ? *c.value : QVariant()), QString::fromLatin1(c.want));
 }
 
 INSTANTIATE_TEST_SUITE_P(

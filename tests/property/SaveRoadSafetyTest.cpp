@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -71,6 +72,14 @@ protected:
         return w;
     }
     void save(DataWindow* w) { QTest::mouseClick(w->cmdSave(), Qt::LeftButton); }
+    // Runs the step while another program is in the middle of a save: it holds the write lock.
+    void whileAnotherProgramSaves(const std::function<void()>& step) const {
+        sql::Database other = folder->openSecondConnection();
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
+        step();
+        other.exec("ROLLBACK");
+    }
     // The stored rows of the case's table, each "column=value ..." in the table's order.
     QStringList stored() const {
         QStringList rows;
@@ -118,14 +127,7 @@ TEST_P(SaveRoad, ASaveThatFindsTheDatabaseLockedKeepsTheInputForAnotherTry) {
     ASSERT_NE(w, nullptr);
     const QStringList typed = fieldsOf(w);
     boxes->clear();
-    {
-        // Another program in the middle of a save: it holds the write lock.
-        sql::Database other = folder->openSecondConnection();
-        other.exec("BEGIN IMMEDIATE");
-        other.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
-        save(w);
-        other.exec("ROLLBACK");
-    }
+    whileAnotherProgramSaves([&] { save(w); });
     ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
     const QString text = boxes->last().text;
     EXPECT_TRUE(text.contains("3218 - Another program is using the database file " + folder->databasePath()))
@@ -161,13 +163,7 @@ TEST_P(DeleteRoad, ADeleteThatFindsTheDatabaseLockedNamesTheLockAndDeletesNothin
     const QString chosen = w->findChild<QLabel*>("lblID")->text();
     ASSERT_FALSE(chosen.isEmpty());
     boxes->clear();
-    {
-        sql::Database other = folder->openSecondConnection();
-        other.exec("BEGIN IMMEDIATE");
-        other.exec("UPDATE tblCounters SET NewUnitID = NewUnitID");
-        QTest::mouseClick(w->cmdDelete(), Qt::LeftButton);
-        other.exec("ROLLBACK");
-    }
+    whileAnotherProgramSaves([&] { QTest::mouseClick(w->cmdDelete(), Qt::LeftButton); });
     ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
     const QString text = boxes->last().text;
     EXPECT_TRUE(text.startsWith("Error: 3218 - Another program is using the database file " + folder->databasePath()))

@@ -1,6 +1,8 @@
 // The unit record without a window: columns, flags, the three arrays of both layouts, the
 // identifier and the list's cells.
 #include "property/UnitRecord.h"
+#include "kit/NextRecordID.h"
+#include "kit/RecordList.h"
 #include "platform/Money.h"
 #include "platform/RunError.h"
 #include "kit/modGlobal.h"
@@ -73,28 +75,6 @@ TEST(UnitRecord, AmenityFlagsWithTheirLabelsInCheckBoxOrder) {
 TEST(UnitRecord, FlagTextIsYesExactlyWhenChecked) {
     EXPECT_EQ(FlagText(true), "YES");
     EXPECT_EQ(FlagText(false), "NO");
-    EXPECT_TRUE(IsYes("YES"));
-    for (const char* other : {"Yes", "yes", "NO", "", " YES", "Y"}) EXPECT_FALSE(IsYes(other)) << other;
-}
-
-TEST(UnitRecord, VacancyAndServiceTable) {
-    struct Case {
-        const char* vacant;
-        const char* inService;
-        Occupancy occupancy;
-        int kind;
-    };
-    const Case cases[] = {
-        {"YES", "YES", Occupancy::VacantInService, 12},
-        {"YES", "NO", Occupancy::VacantOutOfService, 13},
-        {"NO", "YES", Occupancy::Occupied, 18},
-        {"NO", "NO", Occupancy::Listed, 2},
-        {"Yes", "YES", Occupancy::Occupied, 18},  // only "YES" is yes
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(OccupancyOf(c.vacant, c.inService), c.occupancy) << c.vacant << "/" << c.inService;
-        EXPECT_EQ(RecordKindOf(OccupancyOf(c.vacant, c.inService)), c.kind) << c.vacant << "/" << c.inService;
-    }
 }
 
 // Elements 0 to 37 of both layouts, element by element.
@@ -124,8 +104,6 @@ TEST(UnitRecord, NoBoxCheckedStoresEveryFlagNo) {
     entry.checks = QList<bool>(kFlagCount, false);
     const UnitArrays a = MakeUnitArrays(entry, Mismatch::Raise);
     for (int i = 0; i < kFlagCount; ++i) EXPECT_EQ(a.fields[kFirstFlagElement + i], "NO") << "box " << i;
-    EXPECT_EQ(OccupancyOf(a.fields[kFirstFlagElement + kVacantFlag], a.fields[kFirstFlagElement + kInServiceFlag]),
-              Occupancy::Listed);
 }
 
 TEST(UnitRecord, UnitNumberUpperCasedOtherTextsAsTyped) {
@@ -215,7 +193,7 @@ TEST(UnitRecord, IdentifierFollowsTheCounter) {
         {QVariant(QString("abc")), "U-0"},
         {QVariant(qlonglong(std::numeric_limits<std::int32_t>::max())), "U-0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(UnitIDAfter(c.value), c.id) << c.value.toString().toStdString();
+    for (const Case& c : cases) EXPECT_EQ(RecordIDAfter("U-", c.value), c.id) << c.value.toString().toStdString();
 }
 
 TEST(UnitRecord, CellsAndMoneyTextsInBothLocales) {
@@ -236,12 +214,12 @@ TEST(UnitRecord, CellsAndMoneyTextsInBothLocales) {
     };
     for (const Case& c : cases) {
         LocaleScope scope(c.locale);
-        const QString cell = CellText(c.stored);
+        const QString cell = ValueText(c.stored);
         QString money = c.money;
         money.replace('.', QLocale().decimalPoint());
         EXPECT_EQ(cell, c.cell) << c.locale;
         EXPECT_EQ(Money::MoneyText(cell), money) << c.locale << " " << c.cell;
     }
-    EXPECT_EQ(CellText(QVariant(QString("YES"))), "YES");
+    EXPECT_EQ(ValueText(QVariant(QString("YES"))), "YES");
     EXPECT_EQ(Money::MoneyText("call us"), "call us");
 }
