@@ -246,26 +246,29 @@ void DataWindow::runDelete(const DeleteRoad& road, const QString& id,
                            const std::function<bool(const QString&)>& remove) {
     if (road.hourglass) SetScreenPointer(Pointer::Hourglass);
 
-    // An error of the search or of the delete is named in the save's error box, with what it
-    // means here: the store's transaction left the record as it was. Any other failure of a
-    // step counts as records found, or as a refusal.
-    const auto showError = [](const RunError& e) {
-        RestoreDefaultPointer();
-        ShowSaveErrorBox(RunError(e.number(), e.description() + QStringLiteral("\n\nNothing was deleted.")));
+    // Each store call runs in the handler's error trap: an error (a database that another
+    // program holds locked, a disk error) is named in the save's error box, with what it means
+    // here: the store's transaction left the record as it was. Any other failure is passed over:
+    // the search counts as records found, the delete as a refusal.
+    const auto storeCall = [](const std::function<void()>& call) {
+        return TrapErrors([&] {
+            try {
+                call();
+            } catch (const RunError& e) {
+                throw RunError(e.number(), e.description() + QStringLiteral("\n\nNothing was deleted."));
+            } catch (const std::exception&) {
+            }
+        });
     };
     if (keepers) {
         bool kept = true;
-        try {
+        const bool searched = storeCall([&] {
             SharedRecordset = Recordset();
             SharedRecordset = keepers(id);
             kept = !(SharedRecordset->eof() || SharedRecordset->bof());
-        } catch (const RunError& e) {
-            ReleaseSharedRecordset();
-            showError(e);
-            return;
-        } catch (const std::exception&) {
-        }
+        });
         ReleaseSharedRecordset();
+        if (!searched) return;
         if (kept) {
             ShowNotice(road.warning, Msg::Exclamation, road.warningTitle);
             return;
@@ -274,14 +277,11 @@ void DataWindow::runDelete(const DeleteRoad& road, const QString& id,
 
     bool deleted = false;
     bool answered = false;
-    try {
-        deleted = remove(id);
-        answered = true;
-    } catch (const RunError& e) {
-        showError(e);
+    if (!storeCall([&] {
+            deleted = remove(id);
+            answered = true;
+        }))
         return;
-    } catch (const std::exception&) {
-    }
     if (!deleted) {
         const bool reasoned = answered && !road.refusalReason.isEmpty();
         ShowNotice(reasoned ? road.refused + QStringLiteral("\n\n") + road.refusalReason : road.refused,

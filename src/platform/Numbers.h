@@ -46,7 +46,7 @@ QString FloatText(float value);
 // The locale-aware text of a number, as a conversion to text writes it (at most 15 digits).
 QString DoubleText(double value);
 
-// Date and time texts in the locale's short and long forms.
+// Date texts in the locale's short and long forms.
 QString ShortDateText(const QDate& date);
 QString LongDateText(const QDate& date);
 

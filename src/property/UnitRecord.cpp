@@ -45,7 +45,6 @@ QString FlagText(bool checked) {
     return checked ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
-
 namespace {
 
 template <class T, class Convert>

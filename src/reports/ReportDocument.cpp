@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#ifdef __GLIBC__
-#endif
 #include <cmath>
 #include <numeric>
 
