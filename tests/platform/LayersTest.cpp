@@ -1,5 +1,6 @@
 // The platform layers: message boxes, files, the store library, program starts.
 #include "platform/Files.h"
+#include "platform/Heap.h"
 #include "platform/Launcher.h"
 #include "platform/MsgBox.h"
 #include "platform/RunError.h"
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace {
 
@@ -102,6 +105,26 @@ TEST(Launcher, SplitsACommandLineWithoutAShell) {
               (QStringList{"/opt/my browser/run", "--new-window"}));
     EXPECT_EQ(Launcher::SplitCommandLine("/usr/bin/open $(rm -rf x);"),
               (QStringList{"/usr/bin/open", "$(rm", "-rf", "x);"}));
+}
+
+// The program's heap tuning, over the C library's defaults (blocks from 128 KB up mapped on their
+// own, freed memory above 128 KB at the heap's top given back at once), as the library's own
+// counters show: a block of megabytes is then taken from the heap, and once freed it stays there
+// for the next one.
+TEST(Heap, ABlockOfMegabytesComesFromTheHeapAndStaysThereOnceFreed) {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    KeepFreedMemoryForReuse();
+    constexpr std::size_t kBlock = 8 * 1024 * 1024;
+    const struct mallinfo2 before = mallinfo2();
+    void* volatile block = std::malloc(kBlock);  // volatile: the block is really taken
+    ASSERT_NE(block, nullptr);
+    const struct mallinfo2 taken = mallinfo2();
+    std::free(block);
+    const struct mallinfo2 freed = mallinfo2();
+    EXPECT_LT(taken.hblkhd, before.hblkhd + kBlock) << "the block was mapped on its own";
+    EXPECT_GE(taken.uordblks, before.uordblks + kBlock) << "the block was not taken from the heap";
+    EXPECT_EQ(freed.arena, taken.arena) << "the freed block was given back to the system";
 }
 
 }  // namespace
