@@ -43,11 +43,12 @@ std::unique_ptr<QPrinter> systemPrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
-// The print dialog over the printer: all pages, a range of them or the page shown, and copies.
-bool askPrintDialog(QPrinter& printer, int pages, QWidget* parent) {
+// The print dialog over the printer, told the offer: all its pages, a range of them or the page
+// shown, and copies.
+bool askPrintDialog(QPrinter& printer, const ReportWindow::PrintOffer& offer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, pages);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    dialog.setMinMax(offer.firstPage, offer.lastPage);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, offer.pageShown);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -314,8 +315,8 @@ void ReportWindow::print() {
             std::unique_ptr<QPrinter> printer = chosen.printer ? chosen.printer() : systemPrinter();
             if (!printer) throw RunError(ErrNo::PrinterError);
             printer->setDocName(windowTitle());
-            const bool asked = chosen.choose ? chosen.choose(*printer, pageCount(), this)
-                                             : askPrintDialog(*printer, pageCount(), this);
+            const PrintOffer offer{.firstPage = 1, .lastPage = pageCount(), .pageShown = true};
+            const bool asked = chosen.choose ? chosen.choose(*printer, offer, this) : askPrintDialog(*printer, offer, this);
             if (!asked) return;
             JobProgress progress(window(), QStringLiteral("Print"), QStringLiteral("%1 of %2 pages printed"),
                                  progressDelay_);

@@ -45,16 +45,23 @@ private:
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
-    // Where Print takes its printer and the user's choice of what to print from, each the
-    // system's own unless set: the default printer (none when the system has no printer, which
-    // shows the printer error) and the print dialog. Tests set both, so that they see no printer
-    // of the machine and no dialog waits for an answer.
+    // What Print offers to print: the pages from `firstPage` to `lastPage` and, with
+    // `pageShown`, the page the preview shows.
+    struct PrintOffer {
+        int firstPage = 1;
+        int lastPage = 1;
+        bool pageShown = false;
+    };
+    // Where Print takes its printer and the user's choice of what to print from. Tests set both,
+    // so that they see no printer of the machine and no dialog waits for an answer.
     struct Printing {
-        std::function<std::unique_ptr<QPrinter>()> printer = {};  // null: there is no printer
-        // Asks what to print on `printer`, offering pages 1 to `pages` and the page shown, and
-        // leaves the answer (the pages, copies, collation) in the printer's settings. False when
-        // the user cancelled.
-        std::function<bool(QPrinter& printer, int pages, QWidget* parent)> choose = {};
+        // Unset: the system's default printer, none when the system has none. A source that
+        // answers null means there is no printer. Without a printer Print shows the printer error.
+        std::function<std::unique_ptr<QPrinter>()> printer = {};
+        // Shows the offer for `printer` and leaves the user's answer (the pages, copies,
+        // collation) in the printer's settings; false when the user cancelled. Unset: the
+        // system's print dialog, told the offer.
+        std::function<bool(QPrinter& printer, const PrintOffer& offer, QWidget* parent)> choose = {};
     };
     static void setPrinting(Printing printing);
 

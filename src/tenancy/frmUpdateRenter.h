@@ -15,7 +15,6 @@ public:
     void LoadRenterList();
     // Shows the highlighted renter in the form (a click or Enter on the list).
     void ShowSelectedRenter();
-    // The picked renter's own unit, as the list showed it; empty while none is picked.
 
 protected:
     // Save: the picked renter through UpdateRenter, asking first when the unit changed;
@@ -33,6 +32,8 @@ private:
     // Yes; No, the default, keeps the renter where it is.
     static bool ConfirmMove(const QString& from, const QString& to);
 
+    // The picked renter's own unit and its building, as the list showed them; empty while none
+    // is picked.
     QString ownUnitId_;
     QString ownBuildingId_;
 };

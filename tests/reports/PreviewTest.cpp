@@ -160,10 +160,11 @@ protected:
         ReportsTest::TearDown();
     }
     // Print writes to a PDF file at path, and the answer to what to print is `choose`'s.
-    static void printTo(const QString& path, std::function<bool(QPrinter&, int, QWidget*)> choose) {
+    using Choose = std::function<bool(QPrinter&, const ReportWindow::PrintOffer&, QWidget*)>;
+    static void printTo(const QString& path, Choose choose) {
         ReportWindow::setPrinting({.printer = [path] { return pdfPrinter(path); }, .choose = std::move(choose)});
     }
-    static bool printAll(QPrinter&, int, QWidget*) { return true; }
+    static bool printAll(QPrinter&, const ReportWindow::PrintOffer&, QWidget*) { return true; }
     // The main window active again after a dialog, the focus in the preview.
     void focusThePreview() {
         main->activateWindow();
@@ -457,11 +458,11 @@ TEST_F(PreviewTest, PrintPrintsWhatTheUserChooses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.file(QString("%1.pdf").arg(c.name));
-        int offered = 0;
+        ReportWindow::PrintOffer offered{.firstPage = 0, .lastPage = 0, .pageShown = false};
         QWidget* over = nullptr;
         QString document;
-        printTo(path, [&](QPrinter& printer, int pages, QWidget* parent) {
-            offered = pages;
+        printTo(path, [&](QPrinter& printer, const ReportWindow::PrintOffer& offer, QWidget* parent) {
+            offered = offer;
             over = parent;
             document = printer.docName();
             if (c.choose) c.choose(printer);
@@ -470,7 +471,9 @@ TEST_F(PreviewTest, PrintPrintsWhatTheUserChooses) {
         window->showPage(c.shown);
         focusThePreview();
         press(Qt::Key_P, Qt::AltModifier);
-        EXPECT_EQ(offered, 3) << "pages 1 to 3 on offer";
+        EXPECT_EQ(offered.firstPage, 1);
+        EXPECT_EQ(offered.lastPage, 3);
+        EXPECT_TRUE(offered.pageShown);
         EXPECT_EQ(over, window);
         EXPECT_EQ(document, "Tenvora - 2.1 - Contractor List");
         if (c.pages.isEmpty()) EXPECT_FALSE(QFileInfo::exists(path));

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <sqlcipher/sqlite3.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,6 +253,51 @@ TEST_F(Startup, ACopyThatFailsShowsTheSaveErrorBoxAndKeepsThePreviousBackup) {
     EXPECT_EQ(readAll(folder.file("DataBackup/zel.mgr")), "previous backup");
 }
 
+// A copy written whole that fails its own check never takes the previous backup's place: the
+// database holds an index on the store's own upper-case function, which the store's connection
+// knows and the export computes, but which no other connection knows, so the copy's integrity
+// check cannot read it.
+TEST_F(Startup, ACopyThatFailsItsOwnCheckKeepsThePreviousBackupAndItsPasswordFile) {
+    TempAppFolder folder;
+    seedCompany(folder);
+    const QByteArray previousCopy = "previous backup";
+    const QByteArray previousPassword = "[Database]\nPassword=previous\n";
+    QDir().mkpath(folder.file("DataBackup"));
+    for (const auto& [file, bytes] : {std::pair{"DataBackup/zel.mgr", previousCopy},
+                                      std::pair{"DataBackup/settings.ini", previousPassword}}) {
+        QFile previous(folder.file(file));
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write(bytes);
+    }
+    {
+        sql::Database db = folder.openSecondConnection();
+        const auto same = [](sqlite3_context* context, int, sqlite3_value** args) {
+            sqlite3_result_value(context, args[0]);
+        };
+        ASSERT_EQ(sqlite3_create_function(db.handle(), "tenvora_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                          nullptr, same, nullptr, nullptr),
+                  SQLITE_OK);
+        db.exec("CREATE INDEX ixBusinessUpper ON tblConfig (tenvora_upper(Business))");
+    }
+    folder.newStore();
+    MsgRecorder boxes;
+    boxes.answer(Msg::Yes);
+    OfferStartupBackup();
+    ASSERT_EQ(boxes.count(), 2);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith("Error: 75 - The backup copy " + folder.file("DataBackup/zel.mgr") +
+                                " could not be made: the copy did not pass its check ("))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("). The previous backup was kept as it was.")) << text.toStdString();
+    EXPECT_EQ(boxes.last().icon, Msg::NoIcon);
+    EXPECT_EQ(boxes.last().title, "Tenvora");
+    EXPECT_EQ(readAll(folder.file("DataBackup/zel.mgr")), previousCopy);
+    EXPECT_EQ(readAll(folder.file("DataBackup/settings.ini")), previousPassword);
+    EXPECT_EQ(QDir(folder.file("DataBackup")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"settings.ini", "zel.mgr"}))
+        << "no temporary file is left";
+}
+
 TEST_F(Startup, NoCompanyRecordRunsTheFirstRunWindowBeforeTheMainWindow) {
     TempAppFolder folder;
     CompanySettings.Business = "left over";
@@ -371,6 +418,19 @@ TEST_F(Startup, EndProgramReleasesTheSharedObjectsAndReturnsToTheApplicationFold
     EXPECT_EQ(dataReport, nullptr);
     EXPECT_FALSE(SharedRecordset.has_value());
     EXPECT_EQ(QDir::currentPath(), folder.path());
+}
+
+// In a test program the program's end fails the test that does not observe it, and the test goes
+// on to its own result instead of the process ending with it.
+TEST_F(Startup, AnUnobservedProgramEndFailsTheTestAndNamesItsExitCode) {
+    EXPECT_NONFATAL_FAILURE(EndProgram(3), "the program ended (EndProgram(3)) in a test that does not observe its end");
+    {
+        EndProgramObserver end;
+        EndProgram(1);
+        EXPECT_EQ(end.calls(), 1);
+    }
+    // Once the observer is gone, the end fails the test again.
+    EXPECT_NONFATAL_FAILURE(EndProgram(0), "EndProgram(0)");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "reports/Reports.h"
 #include "reports/dataReport.h"
 #include "kit/modGlobal.h"
+#include "support/TestMachine.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -114,7 +115,7 @@ EndProgramObserver::EndProgramObserver() {
 }
 
 EndProgramObserver::~EndProgramObserver() {
-    setEndProgramHook({});
+    TestMachine::UseNoProgramEnd();
 }
 
 LaunchRecorder::LaunchRecorder(bool succeed) {

@@ -70,7 +70,8 @@ private:
     int reads_ = 0;
 };
 
-// Observes EndProgram instead of leaving the test process.
+// Observes EndProgram instead of leaving the test process; once it is gone, a program end fails
+// the test again (TestMachine).
 class EndProgramObserver {
 public:
     EndProgramObserver();

@@ -1,5 +1,6 @@
 #include "support/TestMachine.h"
 
+#include "kit/modGlobal.h"
 #include "platform/Launcher.h"
 #include "reports/ReportWindow.h"
 
@@ -29,11 +30,12 @@ void Choose() {
     qputenv("XDG_RUNTIME_DIR", path);  // the folder is its owner's alone, as the runtime folder must be
     UseNoPrinter();
     UseTheDesktopOpener();
+    UseNoProgramEnd();
 }
 
 void UseNoPrinter() {
     ReportWindow::setPrinting({.printer = [] { return std::unique_ptr<QPrinter>(); },
-                               .choose = [](QPrinter&, int, QWidget*) {
+                               .choose = [](QPrinter&, const ReportWindow::PrintOffer&, QWidget*) {
                                    ADD_FAILURE() << "a print dialog was opened that the test does not answer";
                                    return false;
                                }});
@@ -41,6 +43,13 @@ void UseNoPrinter() {
 
 void UseTheDesktopOpener() {
     Launcher::setDesktopOpener(QString::fromLatin1(kDesktopOpener));
+}
+
+void UseNoProgramEnd() {
+    setEndProgramHook([] {
+        ADD_FAILURE() << "the program ended (EndProgram(" << ProgramExitCode()
+                      << ")) in a test that does not observe its end (EndProgramObserver)";
+    });
 }
 
 }  // namespace TestMachine

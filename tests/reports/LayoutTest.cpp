@@ -1,0 +1,114 @@
+// Every report layout as drawn with values that wrap nowhere: nothing grows, so nothing moves,
+// and each item prints where its layout puts it.
+#include "support/PdfText.h"
+
+#include "platform/Numbers.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportFrame.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rpt::Item;
+
+constexpr double kPointsPerTwip = 1 / 20.0;
+
+// The text an item prints on the first page of a document of one row, as the document makes it.
+QString printedText(const Item& item, const ReportRows& rows, const QString& title, const QDate& today) {
+    switch (item.kind) {
+    case Item::Kind::Label:
+        if (item.text == QLatin1String("%i")) return title;
+        if (item.text == QLatin1String("%D")) return Num::LongDateText(today);
+        if (item.text == QLatin1String("%p") || item.text == QLatin1String("%P")) return QStringLiteral("1");
+        return item.text;
+    case Item::Kind::Field: return ReportValueText(rows.value(0, item.text), item.format);
+    case Item::Kind::Count: return ReportValueText(1, item.format);
+    case Item::Kind::Rule: break;
+    }
+    return QString();
+}
+
+// The document of one row: each column its layout binds holds a letter of its own.
+ReportRows oneRowOf(const rpt::Layout& layout, const QString& keyColumn) {
+    static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QStringList columns;
+    for (const rpt::Section* s : {&layout.pageHeader, &layout.groupHeader, &layout.detail, &layout.groupFooter,
+                                  &layout.pageFooter})
+        for (const Item& item : s->items)
+            if (item.kind == Item::Kind::Field && !columns.contains(item.text, Qt::CaseInsensitive)) columns << item.text;
+    if (!keyColumn.isEmpty() && !columns.contains(keyColumn, Qt::CaseInsensitive)) columns << keyColumn;
+    QVariantList row;
+    for (int i = 0; i < columns.size(); ++i) row << QString(kLetters.at(i));
+    ReportRows rows(columns, {row});
+    if (!keyColumn.isEmpty()) rows.groupBy(keyColumn);
+    return rows;
+}
+
+}  // namespace
+
+TEST(ReportLayouts, WithNothingGrowingEachItemPrintsAtItsLayoutPosition) {
+    const QDate today(2026, 3, 2);
+    const QString title = QStringLiteral("Elm Court Rentals");
+    QTemporaryDir dir;
+    ASSERT_EQ(ReportFrames().size(), 17);
+    for (const ReportFrame& frame : ReportFrames()) {
+        SCOPED_TRACE(frame.name.toStdString());
+        const std::shared_ptr<const rpt::Layout> layout = ReportLayoutOf(frame.name);
+        QString keyColumn;
+        for (const ReportCommand& command : ReportCommands())
+            if (command.name == frame.command) keyColumn = command.keyColumn;
+        ASSERT_EQ(layout->grouped, !keyColumn.isEmpty());
+        const ReportRows rows = oneRowOf(*layout, keyColumn);
+        const ReportDocument document(layout, rows, title, today);
+        ASSERT_EQ(document.pageCount(), 1);
+        const QString path = dir.filePath(frame.name + QStringLiteral(".pdf"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(document.writePdf(&file, frame.name));
+        }
+        const QList<PdfWord> words = PdfWords(path);
+
+        // Each section of the page where it stands, in twips below the page's printable top.
+        const int printable = int(document.paperSize().height()) - layout->marginTop - layout->marginBottom;
+        QList<std::pair<const rpt::Section*, int>> sections = {{&layout->pageHeader, 0}};
+        int y = layout->pageHeader.height;
+        if (layout->grouped) {
+            sections.append({&layout->groupHeader, y});
+            y += layout->groupHeader.height;
+        }
+        sections.append({&layout->detail, y});
+        y += layout->detail.height;
+        if (layout->grouped) sections.append({&layout->groupFooter, y});
+        sections.append({&layout->pageFooter, printable - layout->pageFooter.height});
+
+        int checked = 0;
+        for (const auto& [section, sectionTop] : sections) {
+            for (const Item& item : section->items) {
+                const QString first = printedText(item, rows, title, today).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+                if (first.isEmpty()) continue;
+                // pdftotext places a word's top at the top of its font's box, as the layout places
+                // it; the glyphs stand on the twip grid, within half a twip of their place.
+                const double top = (layout->marginTop + sectionTop + item.top) * kPointsPerTwip;
+                const double left = (layout->marginLeft + item.left) * kPointsPerTwip;
+                const bool leftAligned = item.align == rpt::Align::Left;
+                const PdfWord* nearest = nullptr;
+                for (const PdfWord& w : words) {
+                    if (w.page != 0 || w.text != first.toHtmlEscaped()) continue;
+                    if (leftAligned && std::abs(w.left - left) > kPointsPerTwip) continue;
+                    if (!nearest || std::abs(w.top - top) < std::abs(nearest->top - top)) nearest = &w;
+                }
+                EXPECT_TRUE(nearest && std::abs(nearest->top - top) <= kPointsPerTwip)
+                    << '"' << first.toStdString() << "\" of item at " << item.left << ", " << item.top
+                    << " expected at " << left << ", " << top << " pt; nearest: "
+                    << (nearest ? std::to_string(nearest->left) + ", " + std::to_string(nearest->top) : "none");
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
