@@ -1,5 +1,6 @@
 // Every report layout as drawn with values that wrap nowhere: nothing grows, so nothing moves,
-// and each item prints where its layout puts it.
+// and each item prints where its layout puts it: its text as read back from the PDF, its rule as
+// painting draws it.
 #include "support/PdfText.h"
 
 #include "platform/Numbers.h"
@@ -7,7 +8,10 @@
 #include "reports/ReportFrame.h"
 
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -30,6 +34,62 @@ QString printedText(const Item& item, const ReportRows& rows, const QString& tit
     case Item::Kind::Rule: break;
     }
     return QString();
+}
+
+// A paint device that keeps the lines drawn on it, where they land on the page, and nothing else.
+class DrawnLines : public QPaintDevice {
+public:
+    QList<QLineF> lines;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 15840;  // twips: the paper either way round
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1440;
+        case PdmWidthMM:
+        case PdmHeightMM: return 279;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: break;
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QList<QLineF>& lines) : QPaintEngine(AllFeatures), lines_(lines) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawLines(const QLineF* lines, int count) override {
+            for (int i = 0; i < count; ++i) lines_ << state->transform().map(lines[i]);
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+
+    private:
+        QList<QLineF>& lines_;
+    };
+    mutable Engine engine_{lines};
+};
+
+// Lines as texts in one order ("x1,y1 x2,y2" in twips), to compare them as sets.
+QStringList sorted(const QList<QLineF>& lines) {
+    QStringList texts;
+    for (const QLineF& l : lines) texts << QStringLiteral("%1,%2 %3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+    texts.sort();
+    return texts;
 }
 
 // The document of one row: each column its layout binds holds a letter of its own.
@@ -87,9 +147,16 @@ TEST(ReportLayouts, WithNothingGrowingEachItemPrintsAtItsLayoutPosition) {
         sections.append({&layout->pageFooter, printable - layout->pageFooter.height});
 
         int checked = 0;
+        QList<QLineF> ruled;  // the rules, where the layout puts them
         for (const auto& [section, sectionTop] : sections) {
             for (const Item& item : section->items) {
-                const QString first = printedText(item, rows, title, today).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+                if (item.kind == Item::Kind::Rule) {
+                    const QPointF at(layout->marginLeft + item.left, layout->marginTop + sectionTop + item.top);
+                    ruled << QLineF(at, at + QPointF(item.width, item.height));
+                    continue;
+                }
+                const QString first =
+                    printedText(item, rows, title, today).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
                 if (first.isEmpty()) continue;
                 // pdftotext places a word's top at the top of its font's box, as the layout places
                 // it; the glyphs stand on the twip grid, within half a twip of their place.
@@ -110,5 +177,13 @@ TEST(ReportLayouts, WithNothingGrowingEachItemPrintsAtItsLayoutPosition) {
             }
         }
         EXPECT_GT(checked, 0);
+
+        DrawnLines drawn;
+        {
+            QPainter painter(&drawn);
+            document.paintPage(painter, 0);
+        }
+        EXPECT_FALSE(ruled.isEmpty());
+        EXPECT_EQ(sorted(drawn.lines), sorted(ruled));
     }
 }
